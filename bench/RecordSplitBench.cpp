@@ -44,31 +44,12 @@ constexpr int kFramesPerFile = 25;
 constexpr int kFiles = 100;
 constexpr int kStreamData = 2;
 
-// A folder of the run's own beside the program, on the disk the build lies
-// on: the temporary folder may be memory, where a flush costs nothing.
-class DiskFolder {
-public:
-    DiskFolder()
-    {
-        std::string pattern =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "record-split-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a folder beside the program");
-        m_path = pattern;
-    }
-    ~DiskFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    DiskFolder(const DiskFolder&) = delete;
-    DiskFolder& operator=(const DiskFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+// A folder beside the program, on its disk (the temporary folder may be a
+// memory file system, where a flush costs nothing).
+std::filesystem::path BesideTheProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::string FileSystemOf(const std::filesystem::path& path)
 {
@@ -110,7 +91,7 @@ struct Setup {
     }
 
     ZelvioBench::AppDir app;
-    DiskFolder disk;
+    ZelvioTest::TempDir disk{BesideTheProgram()};
     uint8_t header[SimStream::kHeaderSize];
     std::vector<std::vector<uint8_t>> frames;
 };

@@ -18,6 +18,7 @@
 #include "ZelvioApplication/ZelvioMain.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -436,7 +437,144 @@ void BM_StartupPerDevice(benchmark::State& state)
     state.counters["fixed_bare_ratio"] = benchmark::Counter(bareStart > 0 ? fixed / bareStart : 0);
 }
 
+// The journal of the client's own files a start finds, as lines of the
+// journal's form (written here, not through the journal, so that a large
+// one costs the benchmark no time of its own).
+enum JournalKind {
+    kNoJournal,
+    // A year of 64 cameras' recordings and covers, as a client that ends
+    // entries while it runs leaves it at its largest: every entry open
+    // then, and just under the lines that make it write the journal afresh.
+    kYearRun,
+    // The same year as the journal of a client that wrote it afresh only at
+    // a start leaves it: every file begun and ended, a million lines.
+    kYearUncompacted,
+    // 100,000 files begun and never ended, gone since (hard stops, files the
+    // user deleted): the first start after them drops them.
+    kOpenGone,
+    // 100,000 entries in a folder that is not there now (a disk not
+    // mounted): kept, so every start meets them.
+    kOpenUnreachable,
+};
+
+std::string JournalLine(char kind, uint64_t inode, const std::string& path)
+{
+    char fields[160];
+    std::snprintf(fields, sizeof fields, "B %c 2049 %llu 1767225600 %llu 2049 42 1767225600 ", kind,
+                  static_cast<unsigned long long>(inode), static_cast<unsigned long long>(inode % 1000000000));
+    return fields + path + "\n";
+}
+
+// Writes the journal of kind into dir; the lines it holds.
+size_t WriteJournal(const std::string& dir, JournalKind kind)
+{
+    const std::string file = dir + "/" + Zelvio::COwnFileJournal::kFileName;
+    std::filesystem::remove(file);
+    if (kind == kNoJournal)
+        return 0;
+    std::string text = std::string(kind == kYearUncompacted ? "ZelvioOwnFiles 1" : Zelvio::COwnFileJournal::kHeader)
+        + "\n";
+    size_t lines = 1;
+    const std::string video = dir + "/Share/video/";
+    const auto recording = [&](int camera, int hour) {
+        const std::string name = "127.0.0.2_8000_" + std::to_string(camera) + "_" + std::to_string(camera) + "_-1";
+        return video + name + "/" + name + "_" + std::to_string(20260101000000LL + hour) + ".mp4";
+    };
+    if (kind == kYearRun) {
+        constexpr int kCameras = 64;
+        // The recording and cover of each camera open, then begun and ended
+        // pairs up to the journal's limit.
+        for (int camera = 0; camera < kCameras; ++camera) {
+            text += JournalLine('R', uint64_t(camera) + 1, recording(camera, 0));
+            text += JournalLine('P', uint64_t(camera) + 1001, recording(camera, 0) + ".jpg");
+            lines += 2;
+        }
+        for (uint64_t n = 0; lines + 2 < Zelvio::COwnFileJournal::kCompactLines; ++n) {
+            const std::string path = recording(int(n % kCameras), int(1 + n / kCameras));
+            text += JournalLine('R', 100000 + n, path) + "E " + path + "\n";
+            lines += 2;
+        }
+    } else if (kind == kYearUncompacted) {
+        // 64 cameras, one file an hour with its cover, for a year.
+        for (int hour = 0; hour < 24 * 365; ++hour) {
+            for (int camera = 0; camera < 64; ++camera) {
+                const std::string path = recording(camera, hour);
+                const uint64_t inode = uint64_t(hour) * 128 + uint64_t(camera) * 2;
+                std::string line = JournalLine('R', inode, path);
+                line.erase(line.rfind(" 2049 42 "), 8);
+                text += line + "E " + path + "\n";
+                line = JournalLine('P', inode + 1, path + ".jpg");
+                line.erase(line.rfind(" 2049 42 "), 8);
+                text += line + "E " + path + ".jpg\n";
+                lines += 4;
+            }
+        }
+    } else {
+        const std::string folder = kind == kOpenGone ? video + "20261231/" : dir + "/usb/video/20261231/";
+        std::filesystem::create_directories(video + "20261231");
+        for (uint64_t n = 0; n < 100000; ++n) {
+            text += JournalLine('D', n + 1, folder + "Lobby_Camera01_" + std::to_string(n));
+            ++lines;
+        }
+    }
+    std::ofstream(file, std::ios::binary) << text;
+    return lines;
+}
+
+// What the journal a start finds adds to it: the client started on 100
+// devices with the journal of the kind, taking turns with the same start
+// without one, seven rounds, each start's journal written afresh before it;
+// journal_ms = the difference of the medians, start_ms and
+// start_without_ms the medians themselves, journal_lines what it held and
+// lines_after what the start left.
+void BM_StartupWithJournal(benchmark::State& state)
+{
+    constexpr int kDevices = 100;
+    const auto kind = JournalKind(state.range(0));
+    AppDir dir;
+    try {
+        Prepare(dir, kDevices);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    Zelvio::CBaseProcess::CloseSQLite3Conn();
+    std::vector<double> with, without;
+    size_t lines = 0;
+    for (auto _ : state) {
+        WriteJournal(dir.Dir(), kNoJournal);
+        const ChildRun plain = RunChild("client", dir.Dir(), kDevices);
+        lines = WriteJournal(dir.Dir(), kind);
+        const ChildRun start = RunChild("client", dir.Dir(), kDevices);
+        if (plain.seconds < 0 || start.seconds < 0) {
+            state.SkipWithError("a child run failed");
+            return;
+        }
+        state.SetIterationTime(std::max(0.0, start.seconds - plain.seconds));
+        with.push_back(start.seconds);
+        without.push_back(plain.seconds);
+    }
+    std::ifstream left(dir.File(Zelvio::COwnFileJournal::kFileName));
+    const size_t after = size_t(std::count(std::istreambuf_iterator<char>(left), std::istreambuf_iterator<char>(), '\n'));
+    state.counters["start_ms"] = benchmark::Counter(Median(with) * 1000);
+    state.counters["start_without_ms"] = benchmark::Counter(Median(without) * 1000);
+    state.counters["journal_ms"] = benchmark::Counter((Median(with) - Median(without)) * 1000);
+    state.counters["ratio"] = benchmark::Counter(Median(without) > 0 ? Median(with) / Median(without) : 0);
+    state.counters["journal_lines"] = benchmark::Counter(double(lines));
+    state.counters["lines_after"] = benchmark::Counter(double(after));
+}
+
 }  // namespace
+
+BENCHMARK(BM_StartupWithJournal)
+    ->ArgName("journal")
+    ->Arg(kYearRun)
+    ->Arg(kYearUncompacted)
+    ->Arg(kOpenGone)
+    ->Arg(kOpenUnreachable)
+    ->Iterations(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Startup)
     ->ArgName("devices")

@@ -4,6 +4,7 @@
 #include "ExceptionMgr/CExceptionMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/EmapMgr/CEmapMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
@@ -175,6 +176,8 @@ void UninitModule()
             ZLOG(ERR, "[ov][UninitModule]A manager stopped with an error: %s", error.what());
         }
     }
+    // What ended is written, so the next start need not look at it again.
+    COwnFileJournal::Instance().Flush();
     if (s_librariesStarted >= 3)
         FiniStreamClientLib();
     if (s_librariesStarted >= 2)

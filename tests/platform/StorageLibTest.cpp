@@ -553,14 +553,7 @@ public:
         }
     }
     // As kill -9 does.
-    void Kill()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
+    void Kill() { KillChild(m_pid); }
 
 private:
     pid_t m_pid = -1;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+#include <sys/wait.h>
+
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +17,23 @@
 
 namespace ZelvioTest {
 
-// A fresh folder under the system's temporary folder, removed with its tree.
+// Stops a child process as kill -9 does and reaps it; pid is -1 after.
+inline void KillChild(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+// A fresh folder under the system's temporary folder (or under base),
+// removed with its tree.
 class TempDir {
 public:
-    TempDir()
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelvio-test-XXXXXX").string();
+        std::string pattern = (base / "zelvio-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a temporary folder");
         m_path = pattern;

@@ -3,13 +3,12 @@
 #include "CPlaybackLocal.h"
 #include "Private/ClipFileNames.h"
 #include "Private/FileFrameTimes.h"
-#include "Private/OwnFileLook.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileLook.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/CStream.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
 #include "Public/CClock.h"
 #include "Public/CSingleton.h"
@@ -98,26 +97,12 @@ bool IsRecordingKind(COwnFileJournal::Kind kind)
 
 void CClipFileReconciler::Reconcile()
 {
-    const CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
-    if (settings)
-        Reconcile(settings->GetSystemParamData().VideoFile, settings->GetSystemParamData().CaptureFile);
+    CClipFileReconciler().Run();
 }
 
-void CClipFileReconciler::Reconcile(const std::string& recordFolder, const std::string& snapshotFolder)
-{
-    CClipFileReconciler(recordFolder, snapshotFolder).Run();
-}
-
-CClipFileReconciler::CClipFileReconciler(const std::string& recordFolder, const std::string& snapshotFolder)
+CClipFileReconciler::CClipFileReconciler()
     : m_files(COwnFileJournal::Instance())
 {
-    for (std::string folder : {recordFolder, snapshotFolder}) {
-        if (folder.empty())
-            continue;
-        if (folder.back() != '/')
-            folder += '/';
-        m_roots.push_back(folder);
-    }
 }
 
 const std::vector<CClipFileReconciler::Camera>& CClipFileReconciler::Cameras() const
@@ -159,6 +144,8 @@ void CClipFileReconciler::Run()
     std::sort(m_covers.begin(), m_covers.end());
     if (!readable)
         return;
+    for (const Entry& entry : entries)
+        m_folders.Expect(entry.path);
 
     // The recordings first, so that each cover finds its recording as it
     // stays.
@@ -172,6 +159,10 @@ void CClipFileReconciler::Run()
         else if (entry.kind == COwnFileJournal::Kind::Snapshot)
             MendSnapshot(entry);
     }
+    if (m_unreachable > 0)
+        ZLOG(ERR, "[ov][CClipFileReconciler]%zu files of the client's are left for a later start, their folders "
+                  "cannot be reached now",
+             m_unreachable);
     m_files.Compact();
 }
 
@@ -228,10 +219,10 @@ bool CClipFileReconciler::CheckRow(tagClipFileData row)
     return true;
 }
 
-bool CClipFileReconciler::Reach(const Entry& entry, OwnFileLook& look)
+bool CClipFileReconciler::Reach(const COwnFileLook& look)
 {
-    look = LookAtOwnFile(entry, m_roots);
-    switch (look.state) {
+    const Entry& entry = look.Entry();
+    switch (look.State()) {
     case OwnFileState::Ours:
         return true;
     case OwnFileState::Gone:
@@ -242,9 +233,10 @@ bool CClipFileReconciler::Reach(const Entry& entry, OwnFileLook& look)
                   "is: %s", entry.path.c_str());
         m_files.End(entry.path);
         return false;
-    case OwnFileState::Outside:
-        // Below another record folder than today's, or one not mounted.
-        m_kept.push_back(entry.path);
+    case OwnFileState::Unreachable:
+        // A disk not mounted may come back.
+        m_kept.insert(entry.path);
+        ++m_unreachable;
         return false;
     case OwnFileState::Busy:
         Keep(entry, "another process has it open");
@@ -253,11 +245,11 @@ bool CClipFileReconciler::Reach(const Entry& entry, OwnFileLook& look)
     return false;
 }
 
-bool CClipFileReconciler::StillAsLooked(const Entry& entry, const OwnFileLook& look)
+bool CClipFileReconciler::StillAsLooked(const COwnFileLook& look)
 {
-    if (Zelvio::StillAsLooked(entry, m_roots, look))
+    if (look.StillAsLooked())
         return true;
-    Keep(entry, "it is still written");
+    Keep(look.Entry(), "it is still written");
     return false;
 }
 
@@ -265,7 +257,7 @@ void CClipFileReconciler::Keep(const Entry& entry, const char* why)
 {
     ZLOG(ERR, "[ov][CClipFileReconciler]A file of the client's is left for a later start, %s: %s", why,
          entry.path.c_str());
-    m_kept.push_back(entry.path);
+    m_kept.insert(entry.path);
 }
 
 bool CClipFileReconciler::IsRegistered(const std::string& path) const
@@ -275,8 +267,8 @@ bool CClipFileReconciler::IsRegistered(const std::string& path) const
 
 void CClipFileReconciler::MendRecording(const Entry& entry)
 {
-    OwnFileLook look;
-    if (!Reach(entry, look))
+    const COwnFileLook look(entry, true, &m_folders);
+    if (!Reach(look))
         return;
     // Its row came before the stop.
     if (IsRegistered(entry.path)) {
@@ -285,35 +277,35 @@ void CClipFileReconciler::MendRecording(const Entry& entry)
     }
     const std::string name = NameOf(entry.path);
     // When it was begun, as its writer dates it; else when it was written.
-    const long begun = entry.began >= 0 ? long(entry.began) : long(look.modified / 1000000000);
+    const long begun = entry.began >= 0 ? long(entry.began) : long(look.ModifiedNanoseconds() / 1000000000);
     if (entry.kind == COwnFileJournal::Kind::Recording) {
         uint32_t streamLSH = 0;
         const Camera* camera
             = StreamOfRecordFolder(NameOf(FolderOf(entry.path)), streamLSH) ? CameraOfStream(streamLSH) : nullptr;
         // Dated by its first frame, as the preview registers it.
-        RegisterFinished(entry, look, tagClipFileData::LocalRecord, camera, -1);
+        RegisterFinished(look, tagClipFileData::LocalRecord, camera, -1);
     } else if (EndsWith(name, kRecordExtension)) {
         // Named already, its row not yet written.
-        RegisterFinished(entry, look, tagClipFileData::DownloadRecord, CameraNamed(name), begun);
+        RegisterFinished(look, tagClipFileData::DownloadRecord, CameraNamed(name), begun);
     } else {
-        FinishWorkingFile(entry, look);
+        FinishWorkingFile(look);
     }
 }
 
-void CClipFileReconciler::RegisterFinished(const Entry& entry, const OwnFileLook& look,
-                                           tagClipFileData::FileTypeEnum type, const Camera* camera, long createTime)
+void CClipFileReconciler::RegisterFinished(const COwnFileLook& look, tagClipFileData::FileTypeEnum type,
+                                           const Camera* camera, long createTime)
 {
-    const std::string& path = entry.path;
+    const std::string& path = look.Entry().path;
     const std::string picture
         = (EndsWith(path, kRecordExtension) ? path.substr(0, path.size() - 4) : path) + COwnFileJournal::kCoverExtension;
     Reading reading;
     if (!ReadWithCover(path, picture, reading)) {
         FileFrameTimes times;
         const bool frames = ReadFileFrameTimes(path, times) && times.frames;
-        if (!StillAsLooked(entry, look))
+        if (!StillAsLooked(look))
             return;
         if (!frames) {
-            RemoveFrameless(entry, picture, "A record file without a frame is removed");
+            RemoveFrameless(look, picture, "A record file without a frame is removed");
             return;
         }
         ZLOG(ERR, "[ov][CClipFileReconciler]A record file the player cannot read is left as it is: %s", path.c_str());
@@ -321,24 +313,25 @@ void CClipFileReconciler::RegisterFinished(const Entry& entry, const OwnFileLook
         return;
     }
     // A cover made for it stays the client's, for the next start.
-    if (!StillAsLooked(entry, look))
+    if (!StillAsLooked(look))
         return;
     Register(path, reading.covered ? picture : std::string(), camera, type, createTime < 0 ? reading.first : createTime,
              reading);
 }
 
-void CClipFileReconciler::FinishWorkingFile(const Entry& entry, const OwnFileLook& look)
+void CClipFileReconciler::FinishWorkingFile(const COwnFileLook& look)
 {
+    const Entry& entry = look.Entry();
     const std::string& path = entry.path;
     const std::string workingCover = path + COwnFileJournal::kCoverExtension;
     Reading reading;
     if (!Read(path, std::string(), reading)) {
         FileFrameTimes times;
         const bool frames = ReadFileFrameTimes(path, times) && times.frames;
-        if (!StillAsLooked(entry, look))
+        if (!StillAsLooked(look))
             return;
         if (!frames) {
-            RemoveFrameless(entry, workingCover, "An unfinished clip without a frame is removed");
+            RemoveFrameless(look, workingCover, "An unfinished clip without a frame is removed");
             return;
         }
         // Frames that carry no time give it no name.
@@ -347,14 +340,14 @@ void CClipFileReconciler::FinishWorkingFile(const Entry& entry, const OwnFileLoo
         m_files.End(path);
         return;
     }
-    if (!StillAsLooked(entry, look))
+    if (!StillAsLooked(look))
         return;
     // Beside files of those names (the user's) it takes the next free one.
     const std::string stem = m_files.MoveToFreeName(path, ClipNameWithTimes(path, reading.first, reading.last),
                                                     kRecordExtension);
     if (stem.empty()) {
         ZLOG(ERR, "[ov][CClipFileReconciler]An unfinished clip could not be named: %s", path.c_str());
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     const std::string finalPath = stem + kRecordExtension;
@@ -375,18 +368,19 @@ void CClipFileReconciler::FinishWorkingFile(const Entry& entry, const OwnFileLoo
             m_files.Remove(picture);
     }
     reading.covered = covered;
-    const long begunAt = entry.began >= 0 ? long(entry.began) : long(look.modified / 1000000000);
+    const long begunAt = entry.began >= 0 ? long(entry.began) : long(look.ModifiedNanoseconds() / 1000000000);
     Register(finalPath, covered ? picture : std::string(), CameraNamed(NameOf(path)), tagClipFileData::DownloadRecord,
              begunAt, reading);
 }
 
-void CClipFileReconciler::RemoveFrameless(const Entry& entry, const std::string& cover, const char* what)
+void CClipFileReconciler::RemoveFrameless(const COwnFileLook& look, const std::string& cover, const char* what)
 {
-    if (m_files.Remove(entry.path))
-        ZLOG(ERR, "[ov][CClipFileReconciler]%s: %s", what, entry.path.c_str());
+    const std::string& path = look.Entry().path;
+    if (m_files.Remove(look))
+        ZLOG(ERR, "[ov][CClipFileReconciler]%s: %s", what, path.c_str());
     else
         ZLOG(ERR, "[ov][CClipFileReconciler]A file of the client's without a frame could not be removed: %s",
-             entry.path.c_str());
+             path.c_str());
     // Its cover begun beside it goes with it.
     Entry begun;
     if (OwnCover(cover, begun))
@@ -396,11 +390,11 @@ void CClipFileReconciler::RemoveFrameless(const Entry& entry, const std::string&
 void CClipFileReconciler::MendCover(const Entry& entry)
 {
     Entry current;
-    // Taken care of with its recording.
-    if (!m_files.Find(entry.path, current))
+    // Taken care of with its recording, or begun anew by this start.
+    if (!m_files.Find(entry.path, current) || current.identity != entry.identity)
         return;
-    OwnFileLook look;
-    if (!Reach(current, look))
+    const COwnFileLook look(current, true, &m_folders);
+    if (!Reach(look))
         return;
     const std::string& path = current.path;
     if (std::binary_search(m_covers.begin(), m_covers.end(), path)) {
@@ -409,10 +403,10 @@ void CClipFileReconciler::MendCover(const Entry& entry)
     }
     const std::string stem = path.substr(0, path.size() - std::min<size_t>(path.size(), 4));
     const auto kept = [&](const std::string& recording) {
-        return std::find(m_kept.begin(), m_kept.end(), recording) != m_kept.end();
+        return m_kept.count(recording) != 0;
     };
     if (kept(stem + kRecordExtension) || kept(stem)) {
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     // Its recording, finished or under its working name, is still there.
@@ -420,18 +414,18 @@ void CClipFileReconciler::MendCover(const Entry& entry)
         m_files.End(path);
         return;
     }
-    if (m_files.Remove(path))
+    if (m_files.Remove(look))
         ZLOG(ERR, "[ov][CClipFileReconciler]A cover picture whose recording is gone and that no row names is "
                   "removed: %s", path.c_str());
 }
 
 void CClipFileReconciler::MendSnapshot(const Entry& entry)
 {
-    OwnFileLook look;
-    if (!Reach(entry, look))
+    const COwnFileLook look(entry, true, &m_folders);
+    if (!Reach(look))
         return;
     // Begun, and the device or the player never wrote it.
-    if (look.size == 0 && m_files.Remove(entry.path)) {
+    if (look.Size() == 0 && m_files.Remove(look)) {
         ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot never written is removed: %s", entry.path.c_str());
         return;
     }
@@ -455,7 +449,7 @@ bool CClipFileReconciler::Read(const std::string& path, const std::string& pictu
 
 bool CClipFileReconciler::OwnCover(const std::string& picture, Entry& cover)
 {
-    return m_files.Find(picture, cover) && LookAtOwnFile(cover, m_roots).state == OwnFileState::Ours;
+    return m_files.Find(picture, cover) && COwnFileLook(cover).State() == OwnFileState::Ours;
 }
 
 bool CClipFileReconciler::ReadWithCover(const std::string& path, const std::string& picture, Reading& reading)
@@ -479,7 +473,7 @@ void CClipFileReconciler::Register(const std::string& path, const std::string& p
         reading.last, static_cast<unsigned long long>(std::max(0LL, size)));
     if (clip.LSH == static_cast<uint32_t>(-1)) {
         // Left for the next start to register.
-        m_kept.push_back(path);
+        m_kept.insert(path);
         return;
     }
     m_files.End(path);

@@ -2,15 +2,17 @@
 
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
+#include "InfoMgr/FileMgr/COwnFolders.h"
 
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Zelvio {
 
-struct OwnFileLook;
+class COwnFileLook;
 
 // A recording gets its clip row only once its file is finished, so a hard
 // stop (a crash, a kill, a power cut) while live video was recorded, a
@@ -31,16 +33,16 @@ struct OwnFileLook;
 //   not written its first blocks yet) is removed, as its writer would have
 //   removed it, and so is a snapshot never written;
 // - a cover picture that no row names and whose recording is gone is removed.
-// Only a file the journal names, still the very file begun, reached from the
-// record or the snapshot folder without a symbolic link and open in no
-// other process, is finished, renamed or removed; everything else below
-// those folders is the user's and stays as it is, whatever its name or
-// content. One the player cannot read is left as it is.
+// Only a file the journal names, still the very file begun in the very
+// folder it was begun in (wherever that folder lies now: behind a link the
+// client wrote through, or below a record folder the settings no longer
+// name) and open in no other process, is finished, renamed or removed, and
+// only through the folder it was found in; everything else is the user's and
+// stays as it is, whatever its name or content. One the player cannot read
+// is left as it is.
 class CClipFileReconciler {
 public:
-    // The record and the snapshot folder of the client settings.
     static void Reconcile();
-    static void Reconcile(const std::string& recordFolder, const std::string& snapshotFolder);
 
 private:
     struct Camera {
@@ -56,25 +58,25 @@ private:
     };
     using Entry = COwnFileJournal::Entry;
 
-    CClipFileReconciler(const std::string& recordFolder, const std::string& snapshotFolder);
+    CClipFileReconciler();
     void Run();
     // False when the row went.
     bool CheckRow(tagClipFileData row);
     // The entry's file is the client's and left alone by everyone else; a
     // file gone or no more the client's leaves the journal, one busy or out
     // of reach stays in it for a later start.
-    bool Reach(const Entry& entry, OwnFileLook& look);
-    bool StillAsLooked(const Entry& entry, const OwnFileLook& look);
+    bool Reach(const COwnFileLook& look);
+    bool StillAsLooked(const COwnFileLook& look);
     void Keep(const Entry& entry, const char* why);
     void MendRecording(const Entry& entry);
     void MendCover(const Entry& entry);
     void MendSnapshot(const Entry& entry);
-    void FinishWorkingFile(const Entry& entry, const OwnFileLook& look);
-    void RegisterFinished(const Entry& entry, const OwnFileLook& look, tagClipFileData::FileTypeEnum type,
-                          const Camera* camera, long createTime);
+    void FinishWorkingFile(const COwnFileLook& look);
+    void RegisterFinished(const COwnFileLook& look, tagClipFileData::FileTypeEnum type, const Camera* camera,
+                          long createTime);
     // Removes a file of the client's that no frame reached, with the cover
     // begun beside it.
-    void RemoveFrameless(const Entry& entry, const std::string& cover, const char* what);
+    void RemoveFrameless(const COwnFileLook& look, const std::string& cover, const char* what);
     // Opens path with the player for its times and, when picture is not
     // empty, writes its cover picture there; false when no frame is in it.
     static bool Read(const std::string& path, const std::string& picture, Reading& reading);
@@ -93,12 +95,15 @@ private:
     const std::vector<Camera>& Cameras() const;
 
     COwnFileJournal& m_files;
-    std::vector<std::string> m_roots;
+    size_t m_unreachable = 0;
     mutable std::vector<Camera> m_cameras;
     mutable bool m_camerasRead = false;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
-    std::vector<std::string> m_kept;        // paths left for a later start
+    std::unordered_set<std::string> m_kept;  // paths left for a later start
+    // Opened once for the first look at each entry of a start (their names
+    // read as the start found them).
+    COwnFolders m_folders;
 };
 
 }  // namespace Zelvio

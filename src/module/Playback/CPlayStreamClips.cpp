@@ -62,10 +62,20 @@ void CPlayStream::DeleteClipFile()
 
 bool CPlayStream::StartClipFile()
 {
-    if (!m_clipWriter->StartStorage(m_strClipPath))
+    if (!m_clipWriter->StartStorage(m_strClipPath)) {
+        SetLastErrorCode(m_clipWriter->GetLastErrorCode());
         return false;
-    // Named in the journal before the clip's first byte reaches it.
-    COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate);
+    }
+    // Named in the journal before the clip's first byte reaches it; one it
+    // cannot name is not begun, and the journal took the empty file away.
+    if (!COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate)) {
+        try {
+            m_clipWriter->StopStorage("");
+        } catch (const CStorageException&) {
+        }
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        return false;
+    }
     return true;
 }
 
@@ -141,10 +151,8 @@ bool CPlayStream::StartClips(const ClipParam& param, long dateHint)
     m_strClipPath = folder + m_strClipName;
     m_tClipCreate = CClock::Now();
 
-    if (!StartClipFile()) {
-        SetLastErrorCode(m_clipWriter->GetLastErrorCode());
+    if (!StartClipFile())
         return false;
-    }
     try {
         m_clipWriter->InputData(m_header, sizeof m_header);
         m_uiClipSize = sizeof m_header;

@@ -194,7 +194,7 @@ bool CPlaybackPicture::GetFilePath(std::string& path, unsigned long index)
         storage.InputData(reinterpret_cast<const unsigned char*>(buffer.data()), returned);
         storage.StopStorage(local);
     } catch (const CStorageException&) {
-        std::remove(working.c_str());
+        storage.Discard();
         SetLastErrorCode(storage.GetLastErrorCode() ? storage.GetLastErrorCode()
                                                     : OwnError(CStorageStream::ERROR_OPEN_FILE));
         return false;

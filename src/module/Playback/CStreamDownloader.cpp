@@ -344,9 +344,18 @@ bool CStreamDownloader::StartDownloadFile()
         return false;
     }
     COwnFileJournal& files = COwnFileJournal::Instance();
-    // Named in the journal before the stream's first byte reaches it.
-    if (m_storage.CreatedFile())
-        files.Adopt(COwnFileJournal::Kind::Download, m_strCurPath, m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now());
+    // Named in the journal before the stream's first byte reaches it; a file
+    // it cannot name is not downloaded (the journal took it away again).
+    if (m_storage.CreatedFile()
+        && !files.Adopt(COwnFileJournal::Kind::Download, m_strCurPath,
+                        m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now())) {
+        try {
+            m_storage.StopStorage("");
+        } catch (const CStorageException&) {
+        }
+        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        return false;
+    }
     // Made before the stream starts, so the data callback finds it there; its
     // picture goes into a file of the client's own, or none is made from the
     // stream.

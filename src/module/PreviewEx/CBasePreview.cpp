@@ -335,11 +335,9 @@ void CBasePreview::StateFinishFile()
     if (path.empty() || !GetRecordParam(param))
         return;
     COwnFileJournal& files = COwnFileJournal::Instance();
-    // The library names it as the recording it made for this recorder.
-    const auto removeRecording = [&] {
-        files.End(path);
-        std::remove(path.c_str());
-    };
+    // The library names it as the recording it made for this recorder: only
+    // that very file goes, never one put under its name.
+    const auto removeRecording = [&] { files.Remove(path); };
     CPlaybackLocal local;
     if (!local.StartPlay(path, nullptr)) {
         local.StopPlay();

@@ -10,6 +10,7 @@
 #include <storix/Storix.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +90,14 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
                 const std::string path(bytes + at, strnlen(bytes + at, length - at));
                 int64_t began = -1;
                 std::memcpy(&began, bytes + offsetof(STORIX_FILE_MESSAGE, startTime), sizeof began);
-                CRecord::CreateFileCallBack(path.c_str(), long(began));
+                if (!CRecord::CreateFileCallBack(path.c_str(), long(began))) {
+                    // Refused: the library writes nothing into it and ends
+                    // the record as after a failed write.
+                    const int32_t error = errno ? errno : EIO;
+                    std::memcpy(static_cast<char*>(data) + offsetof(STORIX_FILE_MESSAGE, error), &error,
+                                sizeof error);
+                    return 0;
+                }
             }
             break;
         case STORIX_MSG_FILE_FINISHED:
@@ -101,6 +109,7 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
         case STORIX_MSG_FILE_DELETED:
             if (bytes && length > 0) {
                 const std::string path(bytes, strnlen(bytes, length));
+                ZLOG(INF, "[ov][RecordMsgCallBack]The oldest recording was deleted to make room: %s.", path.c_str());
                 COwnFileJournal::Instance().End(path);
                 CSingleton<CFileMgr>::Instance()->OnRecordingDeleted(path);
             }
@@ -237,12 +246,12 @@ void CRecord::DiskFullCallBack()
         NotifyObservers(STATE_RECORD_STOP);
 }
 
-void CRecord::CreateFileCallBack(const char* path, long began)
+bool CRecord::CreateFileCallBack(const char* path, long began)
 {
     // Journaled before the library writes its first byte: the next start
-    // mends a recording cut off by a hard stop, and only what it names.
-    if (path && *path && !COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began))
-        ZLOG(ERR, "[ov][CRecord::CreateFileCallBack]A new recording is not there: %s.", path);
+    // mends a recording cut off by a hard stop, and only what it names. One
+    // the journal cannot name is not recorded.
+    return path && *path && COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began);
 }
 
 void CRecord::CloseFileCallBack(const char* path)

@@ -49,9 +49,10 @@ public:
     // calls. A write failure (no room, an I/O error) has ended the file with
     // what was written: state 4, then recording off with state 2 unless a
     // stop came first. A new file (message 2, before its first byte) is
-    // journaled as a file of the client's, begun at began.
+    // journaled as a file of the client's, begun at began; false when the
+    // journal cannot name it, and the library is told to refuse it.
     void DiskFullCallBack();
-    static void CreateFileCallBack(const char* path, long began);
+    static bool CreateFileCallBack(const char* path, long began);
     void CloseFileCallBack(const char* path);
 
     bool IsRecording() const { return m_bRecording.load(); }

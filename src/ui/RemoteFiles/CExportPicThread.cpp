@@ -143,11 +143,9 @@ bool CExportPicThread::ExportOne(const CPictureFile& picture, std::string& path)
         } catch (const CStorageException&) {
             failed = true;
         }
+        // Half a picture is no picture.
+        if (failed)
+            storage.Discard();
     }
-    // Half a picture is no picture; the stream closed it as it went.
-    if (failed) {
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    return !failed;
 }

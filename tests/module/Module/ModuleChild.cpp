@@ -15,22 +15,37 @@
 #include "Log/LogService.h"
 #include "Playback/CDVRContinuousFile.h"
 #include "Playback/CStreamDownloader.h"
+#include "Playback/CPlaybackFileList.h"
+#include "Playback/CPlaybackRemote.h"
+#include "PreviewEx/CPreviewStream.h"
 #include "PreviewEx/CRecord.h"
 #include "PreviewEx/CWorkStateMgr.h"
+#include "PreviewEx/PreviewRecordParam.h"
+#include "Public/CErrorMgr.h"
+#include "Public/CObserver.h"
 #include "Public/CSingleton.h"
 #include "Public/StringResource.h"
+#include "Public/TimeString.h"
 #include "Public/Utility.h"
+
+#include "StateLog.h"
+#include "StreamFrames.h"
 
 #include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
+#include <storix/StorixSim.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -195,6 +210,448 @@ bool StartOnFirstCamera(tagStreamData& camera, tagChannelData& channel, std::str
     return true;
 }
 
+// ---- The client's own files beside the user's, stopped hard ----------------
+//
+// The scenarios "ownfiles ..." do what the client does with the demo
+// recorder's cameras and tell each file they begin ("recording", "recorded",
+// "download", "clip", "snapshot" and its path) and what was refused
+// ("refused ..."). They first tell the name the camera's files start with
+// ("camera") and the day folder they write into ("day"), then wait at the
+// gate "placed" for the test to lay the user's files beside them. At every
+// gate they tell "waiting <gate>" and go on once the test made the file
+// <gate> in the application folder; "writing" tells the test to stop the
+// process hard.
+
+const auto kPatience = std::chrono::seconds(120);
+
+bool Within(const std::function<bool()>& condition, std::chrono::seconds limit = kPatience)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+bool Gate(const std::string& name)
+{
+    Fact("waiting " + name);
+    const std::string path = g_struStrResource.strAppDir + name;
+    return Within([&] { return access(path.c_str(), F_OK) == 0; }, std::chrono::seconds(900));
+}
+
+[[noreturn]] void WaitForTheKill()
+{
+    Fact("writing");
+    for (;;)
+        pause();
+}
+
+// A step that did not come about: told, and the process ends at once, as
+// windows and downloads of a scenario are never taken down.
+int Failed(const std::string& step)
+{
+    Fact("failed " + step);
+    _exit(2);
+}
+
+// Tells the file as begun by what, or ends the process when none came.
+std::string Begun(const std::string& what, const std::string& file)
+{
+    if (file.empty())
+        Failed("the " + what + "'s first frames");
+    Fact(what + " " + file);
+    return file;
+}
+
+std::set<std::string> FilesIn(const std::string& folder)
+{
+    std::set<std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error))
+            files.insert(entry.path().string());
+    }
+    return files;
+}
+
+// A file that came into folder since before, with the extension given
+// (empty: none) and at least frames whole frames; empty when none has.
+std::string NewFile(const std::string& folder, const std::set<std::string>& before, const std::string& extension,
+                    int frames)
+{
+    for (const std::string& file : FilesIn(folder)) {
+        if (!before.count(file) && std::filesystem::path(file).extension() == extension
+            && ZelvioTest::FramesOf(file).count >= frames)
+            return file;
+    }
+    return std::string();
+}
+
+std::string Day(time_t when)
+{
+    return StdTimeToSimpStr(long(when)).substr(0, 8);
+}
+
+// The modules started on the populated database, as the client runs them.
+struct OwnClient {
+    tagStreamData camera;
+    tagChannelData channel;
+    std::string group;
+    std::string recordFolder;
+    std::vector<CHandle<CStream>> cameras;  // the demo recorder's cameras on line
+    std::vector<CorlinkSim_RecordFile> recordings;  // of the first camera, on the device
+
+    bool Start()
+    {
+        if (!StartOnFirstCamera(camera, channel, group))
+            return false;
+        recordFolder = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->GetSystemParamData().VideoFile;
+        std::vector<CHandle<CGroup>> groups;
+        CSingleton<CGroupMgr>::Instance()->GetAllGroups(groups);
+        std::vector<CHandle<CStream>> streams;
+        groups[0]->GetAllStreams(streams);
+        // Its analog inputs 1 to 3 and its first IP camera; the fourth of each
+        // kind is off line.
+        for (const CHandle<CStream>& stream : streams) {
+            const tagChannelData& input = stream->m_hChannel->m_struChannel;
+            if (input.ChannelType != 2 && (input.ChannelNo <= 3 || input.ChannelNo == 33))
+                cameras.push_back(stream);
+        }
+        // One that does not cross midnight in its first minutes, so its
+        // downloads and clips go into one day folder.
+        const time_t now = time(nullptr);
+        std::vector<CorlinkSim_RecordFile> found;
+        CorlinkSim_RecordFiles("dvr", int32_t(channel.ChannelNo), now - 3 * 3600, now - 3600, &found);
+        for (const CorlinkSim_RecordFile& file : found) {
+            if (file.end - file.begin >= 600 && Day(file.begin) == Day(file.begin + 600))
+                recordings.push_back(file);
+        }
+        return cameras.size() == 4 && !recordings.empty();
+    }
+
+    // Tells the camera's name and the day, and waits for the user's files.
+    bool Placed(const std::string& day)
+    {
+        Fact("camera " + SafeNamePart(group) + "_" + SafeNamePart(camera.Name));
+        Fact("day " + day);
+        return Gate("placed");
+    }
+
+    std::string DayFolder() const { return recordFolder + Day(recordings[0].begin) + "/"; }
+
+    // A span of the first recording, as the event search lists one.
+    CPlaybackFile* Span(long from, long to) const
+    {
+        const CorlinkSim_RecordFile& file = recordings[0];
+        const long length = long(file.end - file.begin);
+        return new CDVRContinuousFile(file.name, unsigned(uint64_t(file.size) * uint64_t(to - from) / uint64_t(length)),
+                                      long(file.begin) + from, long(file.begin) + to, 0, false);
+    }
+};
+
+// Whether the log holds the state.
+template <class Observable>
+bool Seen(const ZelvioTest::StateLog<Observable>& log, int state)
+{
+    const std::vector<int> states = log.States();
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+// A live window of the live view: its preview and the states it told.
+class LiveWindow {
+public:
+    explicit LiveWindow(const CHandle<CStream>& camera) { preview.SetParem(camera); }
+    bool Seen(int state) const { return ::Seen(m_states, state); }
+    bool Open()
+    {
+        return preview.StartPreview(nullptr) && Within([&] { return Seen(PreviewStates::STATE_STREAM_CONNECTED); });
+    }
+    // Where the storage library records this camera: below the record
+    // folder it was given at its start.
+    std::string RecordFolder(const std::string& recordFolder) const
+    {
+        PreviewRecordParam param;
+        preview.GetRecordParam(param);
+        return recordFolder + CRecord::RecordName(param) + "/";
+    }
+    // Records until its file holds frames; the file, empty when none came.
+    std::string Record(const std::string& recordFolder, int frames)
+    {
+        const std::string folder = RecordFolder(recordFolder);
+        const std::set<std::string> before = FilesIn(folder);
+        if (!preview.StartRecord())
+            return std::string();
+        std::string file;
+        Within([&] { return !(file = NewFile(folder, before, ".mp4", frames)).empty(); });
+        return file;
+    }
+    std::string Code() const { return std::to_string(CErrorMgr::CodeOf(preview.GetLastErrorCode())); }
+
+    CPreviewStream preview;
+
+private:
+    ZelvioTest::StateLog<CPreviewStream> m_states{preview};
+};
+
+// Windows of the first count cameras, each shown; never destroyed, as the
+// process ends by the kill.
+std::vector<LiveWindow*> OpenWindows(const OwnClient& client, size_t count)
+{
+    std::vector<LiveWindow*> windows;
+    for (size_t n = 0; n < count; ++n) {
+        windows.push_back(new LiveWindow(client.cameras[n]));
+        if (!windows.back()->Open())
+            return {};
+    }
+    return windows;
+}
+
+CStreamDownloaderParam* DownloadParam(const tagStreamData& camera, const tagChannelData& channel,
+                                      const std::string& group)
+{
+    auto* param = new CStreamDownloaderParam;
+    std::vector<CHandle<CDevice>> devices;
+    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
+    param->UserIDs[CPlaybackFile::DVRContinuous] = devices[0]->m_lUserID.load();
+    param->ChannelNos[CPlaybackFile::DVRContinuous] = channel.ChannelNo;
+    param->StreamLSH = camera.LSH;
+    param->ChannelLSH = channel.LSH;
+    param->GroupName = group;
+    param->StreamName = camera.Name;
+    return param;
+}
+
+// A downloader of the first camera's recordings and the states it told.
+class Download {
+public:
+    explicit Download(const OwnClient& client)
+    {
+        downloader.SetParams(DownloadParam(client.camera, client.channel, client.group));
+    }
+    bool Seen(int state) const { return ::Seen(m_states, state); }
+
+    CStreamDownloader downloader;
+
+private:
+    ZelvioTest::StateLog<CStreamDownloader> m_states{downloader};
+};
+
+// Waits until the device sent frames and the downloader's file came into
+// folder since before; the file, empty when none came.
+std::string Downloading(const std::string& folder, const std::set<std::string>& before, int64_t frames, int onDisk)
+{
+    std::string file;
+    Within([&] {
+        return CorlinkSim_DevicePlaybackFramesSent("dvr") >= frames
+            && !(file = NewFile(folder, before, "", onDisk)).empty();
+    });
+    return file;
+}
+
+// A By-Time download into a day folder that is a link to a folder of the
+// user's, cut off while it is written.
+int LinkedDayDownload(OwnClient& client)
+{
+    if (!client.Placed(Day(client.recordings[0].begin)))
+        return Failed("placing the user's files");
+    static std::vector<CPlaybackFile*> files;
+    files.push_back(client.Span(0, long(client.recordings[0].end - client.recordings[0].begin)));
+    auto* download = new Download(client);
+    const std::string folder = client.DayFolder();
+    const std::set<std::string> before = FilesIn(folder);
+    CorlinkSim_SetPlaybackAllowance("dvr", 3000);
+    if (!download->downloader.DownloadByTime(files, files[0]->BegTime + 10, files[0]->BegTime + 590))
+        return Failed("the download by time");
+    Begun("download", Downloading(folder, before, 3000, 1));
+    WaitForTheKill();
+}
+
+// A snapshot, then "Download all" of two spans held after their first
+// frames while a second client starts on the same application folder; then
+// the first span's file is finished and the second's begun, four windows
+// recorded and a clip cut of an instant playback.
+int BesideASecondClient(OwnClient& client)
+{
+    if (!client.Placed(Day(client.recordings[0].begin)))
+        return Failed("placing the user's files");
+    std::vector<LiveWindow*> windows = OpenWindows(client, 4);
+    if (windows.empty())
+        return Failed("the live windows");
+    if (!windows[0]->preview.Snapshot())
+        return Failed("the snapshot");
+    Fact("snapshot " + std::string(windows[0]->preview.m_struSnapshotFile.FilePath));
+
+    // Twenty seconds, then a minute; the first runs to its end, the second
+    // is held after a thousand frames.
+    static std::vector<CPlaybackFile*> files;
+    files.push_back(client.Span(0, 20));
+    files.push_back(client.Span(60, 120));
+    auto* download = new Download(client);
+    const std::string folder = client.DayFolder();
+    std::set<std::string> before = FilesIn(folder);
+    CorlinkSim_SetPlaybackAllowance("dvr", 100);
+    if (!download->downloader.Download(files, {}, {}))
+        return Failed("the download");
+    const std::string first = Begun("download", Downloading(folder, before, 100, 0));
+    before.insert(first);
+    before.insert(first + ".jpg");
+    if (!Gate("second"))
+        return Failed("the second client");
+
+    CorlinkSim_SetPlaybackAllowance("dvr", 1000);
+    if (!Within([&] { return download->downloader.GetCurrentIndex() == 1; }))
+        return Failed("the second file's start");
+    Begun("download", Downloading(folder, before, 1000, 1));
+    for (LiveWindow* window : windows)
+        Begun("recording", window->Record(client.recordFolder, 25));
+
+    // The live window's instant playback of the first camera, clipped.
+    auto* playback = new CPlaybackRemote;
+    playback->SetStream(client.cameras[0]);
+    CPlaybackFileList found;
+    const long begin = long(client.recordings[0].begin);
+    if (!playback->FindRocordFiles(found, begin, begin + 600, 255, LockedType::All, ""))
+        return Failed("the instant playback's search " + std::to_string(CErrorMgr::CodeOf(playback->GetLastErrorCode())));
+    // A native window's id, on which the player finds no surface to draw.
+    static int window = 0;
+    if (!playback->StartPlayback(&window, begin + 200))
+        return Failed("the instant playback " + std::to_string(CErrorMgr::CodeOf(playback->GetLastErrorCode())));
+    before = FilesIn(folder);
+    if (!Within([&] { return playback->StartClips(); }))
+        return Failed("the clip's start");
+    Begun("clip", Downloading(folder, before, 0, 1));
+    WaitForTheKill();
+}
+
+// A recording, a download and a snapshot tried while the journal cannot be
+// written; each tells whether it was refused.
+int UnwritableJournal(OwnClient& client)
+{
+    std::vector<LiveWindow*> windows = OpenWindows(client, 1);
+    if (windows.empty() || !client.Placed(Day(client.recordings[0].begin)))
+        return Failed("the live window and the user's files");
+    LiveWindow& window = *windows[0];
+
+    const std::string records = window.RecordFolder(client.recordFolder);
+    std::set<std::string> before = FilesIn(records);
+    if (!window.preview.StartRecord()) {
+        Fact("refused recording " + window.Code());
+    } else {
+        std::string recording;
+        Within([&] {
+            return !window.preview.GetRecord().IsRecording()
+                || !(recording = NewFile(records, before, ".mp4", 25)).empty();
+        });
+        if (!recording.empty())
+            Fact("recording " + recording);
+        else if (!window.preview.GetRecord().IsRecording())
+            Fact("refused recording stopped");
+        else
+            Fact("recording neither refused nor written");
+    }
+
+    static std::vector<CPlaybackFile*> files;
+    files.push_back(client.Span(0, 60));
+    auto* download = new Download(client);
+    const std::string folder = client.DayFolder();
+    before = FilesIn(folder);
+    CorlinkSim_SetPlaybackAllowance("dvr", 200);
+    if (!download->downloader.Download(files, {}, {})) {
+        Fact("refused download");
+    } else {
+        std::string working;
+        Within([&] {
+            return download->Seen(StreamDownloaderStates::StateDownloadException)
+                || (CorlinkSim_DevicePlaybackFramesSent("dvr") >= 200
+                    && !(working = NewFile(folder, before, "", 0)).empty());
+        });
+        if (!working.empty())
+            Fact("download " + working);
+        else if (download->Seen(StreamDownloaderStates::StateDownloadException))
+            Fact("refused download failed");
+        else
+            Fact("download neither refused nor written");
+    }
+
+    if (window.preview.Snapshot())
+        Fact("snapshot " + std::string(window.preview.m_struSnapshotFile.FilePath));
+    else
+        Fact("refused snapshot " + window.Code());
+    WaitForTheKill();
+}
+
+// Two windows recording while the record folder is changed as System
+// Option saves it; they go on into the folder they began in.
+int RecordFolderChanged(OwnClient& client, const std::string& newFolder)
+{
+    std::vector<LiveWindow*> windows = OpenWindows(client, 2);
+    if (windows.empty() || !client.Placed(Day(time(nullptr))))
+        return Failed("the live windows and the user's files");
+    std::vector<std::string> recordings;
+    for (LiveWindow* window : windows)
+        recordings.push_back(Begun("recording", window->Record(client.recordFolder, 25)));
+    CSystemCfg* settings = CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg();
+    if (!settings->SetVideoFile(newFolder))
+        return Failed("the new record folder");
+    settings->Save();
+    Fact("record folder " + newFolder);
+    // Some seconds more of each camera, still in the folder begun.
+    std::vector<int> frames;
+    for (const std::string& recording : recordings)
+        frames.push_back(ZelvioTest::FramesOf(recording).count);
+    for (size_t n = 0; n < recordings.size(); ++n) {
+        if (!Within([&] { return ZelvioTest::FramesOf(recordings[n]).count >= frames[n] + 75; }))
+            return Failed("the recordings after the change");
+    }
+    WaitForTheKill();
+}
+
+// Four recordings to their end, then a disk whose free space is short of
+// the library's reserve by less than they hold, and one more recording.
+int RecycleForNothing(OwnClient& client)
+{
+    std::vector<LiveWindow*> windows = OpenWindows(client, 4);
+    if (windows.empty() || !client.Placed(Day(time(nullptr))))
+        return Failed("the live windows and the user's files");
+    for (LiveWindow* window : windows) {
+        if (window->Record(client.recordFolder, 25).empty())
+            return Failed("a recording");
+    }
+    for (LiveWindow* window : windows) {
+        window->preview.GetRecord().StopRecord();
+        if (!Within([&] { return window->Seen(PreviewStates::STATE_RECORD_FILE_DONE); }))
+            return Failed("a recording's row");
+        Fact("recorded " + window->preview.GetRecord().GetFinishedFile());
+    }
+    StorixSim_SetFreeSpace(int64_t(1020) * 1024 * 1024);
+    if (windows[0]->preview.StartRecord())
+        Fact("recording on a full disk started");
+    else
+        Fact("refused recording " + windows[0]->Code());
+    WaitForTheKill();
+}
+
+int OwnFiles(const std::string& which)
+{
+    OwnClient client;
+    if (!client.Start())
+        return Failed("the start");
+    if (which == "linked day")
+        return LinkedDayDownload(client);
+    if (which == "second client")
+        return BesideASecondClient(client);
+    if (which == "unwritable journal")
+        return UnwritableJournal(client);
+    if (which.rfind("record folder changed to ", 0) == 0)
+        return RecordFolderChanged(client, which.substr(25));
+    if (which == "recycle")
+        return RecycleForNothing(client);
+    return 3;
+}
+
 // Two recordings of the first camera downloaded as the event search's
 // "Download all" does, the device giving the first one's header and `frames`
 // frames, then holding back the rest. Once they came, "writing" tells the
@@ -219,17 +676,8 @@ int HoldDownload(int64_t frames)
     Fact("begin " + std::to_string(long(files[0]->BegTime)));
     Fact("camera " + std::to_string(camera.LSH));
     static CStreamDownloader downloader;
-    auto* param = new CStreamDownloaderParam;
-    std::vector<CHandle<CDevice>> devices;
-    CSingleton<CDeviceMgr>::Instance()->GetAllDevices(devices);
-    param->UserIDs[CPlaybackFile::DVRContinuous] = devices[0]->m_lUserID.load();
-    param->ChannelNos[CPlaybackFile::DVRContinuous] = channel.ChannelNo;
-    param->StreamLSH = camera.LSH;
-    param->ChannelLSH = channel.LSH;
-    param->GroupName = group;
-    param->StreamName = camera.Name;
     CorlinkSim_SetPlaybackAllowance("dvr", frames);
-    if (!downloader.SetParams(param) || !downloader.Download(files, {}, {}))
+    if (!downloader.SetParams(DownloadParam(camera, channel, group)) || !downloader.Download(files, {}, {}))
         return 2;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (CorlinkSim_DevicePlaybackFramesSent("dvr") < frames) {
@@ -356,6 +804,8 @@ int Run(const std::string& scenario)
         return HoldDownload(std::stoll(scenario.substr(9)));
     if (scenario.rfind("record ", 0) == 0)
         return HoldRecording(std::stoi(scenario.substr(7)));
+    if (scenario.rfind("ownfiles ", 0) == 0)
+        return OwnFiles(scenario.substr(9));
     if (scenario == "readlive") {
         InitModule(0);
         DumpLiveView();

@@ -137,6 +137,39 @@ TEST(StorageStreamTest, ANewFileIsMadeOnlyWhereNothingIs)
     EXPECT_EQ(ReadFile(outside), "elsewhere");
 }
 
+// A file given up (half a picture) goes only while its name still is the
+// file the stream made: one the user put in its place, or the same name
+// reached through a folder swapped for a link, stays.
+TEST(StorageStreamTest, AFileGivenUpIsRemovedOnlyWhileItIsTheOneMade)
+{
+    TempDir dir;
+    const std::string half = dir.File("half.jpg");
+    CStorageStream stream;
+    ASSERT_TRUE(stream.StartStorage(half));
+    stream.InputData(Bytes("half a pic"), 10);
+    stream.Discard();
+    EXPECT_FALSE(std::filesystem::exists(half));
+
+    const std::string replaced = dir.File("replaced.jpg");
+    ASSERT_TRUE(stream.StartStorage(replaced));
+    stream.InputData(Bytes("half a pic"), 10);
+    std::filesystem::remove(replaced);
+    WriteFile(replaced, "the user's");
+    stream.Discard();
+    EXPECT_EQ(ReadFile(replaced), "the user's");
+
+    TempDir users;
+    std::filesystem::create_directory(dir.Path() / "day");
+    const std::filesystem::path swapped = dir.Path() / "day" / "picture.jpg";
+    ASSERT_TRUE(stream.StartStorage(swapped.string()));
+    std::filesystem::rename(dir.Path() / "day", dir.Path() / "moved");
+    std::filesystem::create_hard_link(dir.Path() / "moved" / "picture.jpg", users.Path() / "picture.jpg");
+    std::filesystem::remove(dir.Path() / "moved" / "picture.jpg");
+    std::filesystem::create_directory_symlink(users.Path(), dir.Path() / "day");
+    stream.Discard();
+    EXPECT_TRUE(std::filesystem::exists(users.Path() / "picture.jpg"));
+}
+
 // A resume opens the file that is there, and makes it anew only when it is
 // gone: the downloader then journals it as a file it began.
 TEST(StorageStreamTest, AResumeMakesItsFileAnewOnlyWhenItIsGone)

@@ -350,7 +350,8 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
 // The library tells each file it makes before its first byte, as its
 // message 2 carries it: from then on the journal names it as a recording of
 // the client's, for the start after a hard stop to mend, until the library
-// deletes it (message 4). A message that names no file there names none.
+// deletes it (message 4). A message that names no file there names none, and
+// is refused.
 TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
 {
     COwnFileJournal& journal = COwnFileJournal::Instance();
@@ -363,7 +364,8 @@ TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
         STORIX_FILE_MESSAGE created{};
         created.startTime = 1700000000;
         strcpy(created.path, path.c_str());
-        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &created, sizeof created, &record), 1);
+        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &created, sizeof created, &record),
+                  path == made ? 1 : 0) << path;
     }
     EXPECT_TRUE(observer.States().empty());
     std::vector<COwnFileJournal::Entry> open;

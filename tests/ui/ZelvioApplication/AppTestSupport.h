@@ -300,8 +300,15 @@ protected:
     int RunClient(CModuleShellBusiness& business, int intervalMs, std::function<void()> pass,
                   std::function<bool(const ModalSeen&)> accept = {}, std::function<bool(QWidget*)> leave = {})
     {
+        return RunClientIn(m_dir.Dir(), business, intervalMs, std::move(pass), std::move(accept), std::move(leave));
+    }
+    // The same on another application directory.
+    int RunClientIn(const std::string& appDir, CModuleShellBusiness& business, int intervalMs,
+                    std::function<void()> pass, std::function<bool(const ModalSeen&)> accept = {},
+                    std::function<bool(QWidget*)> leave = {})
+    {
         ZelvioStartOptions options;
-        options.appDir = QString::fromStdString(m_dir.Dir());
+        options.appDir = QString::fromStdString(appDir);
         options.business = &business;
         options.onApplication = [&](CZelvioApplication& app) {
             new ModalAnswerer(

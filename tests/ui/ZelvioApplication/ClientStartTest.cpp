@@ -794,8 +794,9 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     HeldOpenWriter writer(day / "Hall_Door_4646", "more");
     ASSERT_TRUE(writer.Started());
     // A file of the journal's that the user replaced by one of theirs under
-    // the same name, and one reached through a day folder that is now a
-    // link to the user's own folder: not the client's any more.
+    // the same name: not the client's any more. And one the client wrote
+    // through a day folder that is a link to the user's own folder: still
+    // the client's, finished there.
     begin(Kind::Download, day / "Hall_Door_4747", bytes);
     std::filesystem::remove(day / "Hall_Door_4747");
     WriteFile(day / "Hall_Door_4747", bytes);
@@ -858,12 +859,15 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     ASSERT_TRUE(writer.Finish());
     EXPECT_EQ(ReadFile(day / "Hall_Door_4646"), bytes + "more");
     EXPECT_EQ(ReadFile(day / "Hall_Door_4646.jpg"), jpeg);
-    for (const std::filesystem::path& gone : {day / "Hall_Door_4747", linked / "Hall_Door_4848"}) {
-        EXPECT_EQ(ReadFile(gone), bytes) << gone;
-        EXPECT_EQ(told("A file the client began is there no more, what is there is left as it is: " + gone.string()),
-                  1u) << gone;
-    }
+    EXPECT_EQ(ReadFile(day / "Hall_Door_4747"), bytes);
+    EXPECT_EQ(told("A file the client began is there no more, what is there is left as it is: "
+                   + (day / "Hall_Door_4747").string()),
+              1u);
     EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    const std::string throughLink = (linked / "Hall_Door_20260602080000_20260602080009_4848.mp4").string();
+    EXPECT_FALSE(std::filesystem::exists(linked / "Hall_Door_4848"));
+    EXPECT_EQ(ReadFile(m_dir.Path() / "home" / "Pictures" / "Hall_Door_20260602080000_20260602080009_4848.mp4"),
+              bytes);
     EXPECT_EQ(ReadFile(day / "notes.txt"), "kept");
     EXPECT_EQ(ReadFile(day / "Hall_Door_4949"), "kept");
     EXPECT_TRUE(std::filesystem::exists(day / "notes_2026"));
@@ -879,15 +883,17 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
           " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
           "1 7 1 Hall_Door_20260602080000_20260602080009_4242.mp4 Hall_Door_20260602080000_20260602080009_4242.jpg"
           " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
+          "1 7 1 Hall_Door_20260602080000_20260602080009_4848.mp4 Hall_Door_20260602080000_20260602080009_4848.jpg"
+          " 2026-06-02 08:00:00 2026-06-02 08:00:09 " + size + "|"
           "0 7 1 away.mp4  2026-06-02 07:00:00 2026-06-02 07:00:10 5000";
     EXPECT_EQ(rows, expected);
     // The finished download is dated when it was begun, the recording by its
     // first frame.
     EXPECT_EQ(ScalarSQL(Live(), "SELECT group_concat(CreateTime, '|') FROM (SELECT * FROM TInfo_ClipFile"
                                 " WHERE LSH > 3 ORDER BY FilePath)"),
-              "2026-06-02 08:00:00|2026-06-03 09:30:00");
+              "2026-06-02 08:00:00|2026-06-03 09:30:00|2026-06-03 09:30:00");
     for (const std::string& registered :
-         {(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4").string(), finished}) {
+         {(live / "127.0.0.2_8000_1_7_-1_20260602080000.mp4").string(), finished, throughLink}) {
         EXPECT_EQ(told("A record file left by a hard stop is registered as clip row LSH = "
                        + ScalarSQL(Live(), "SELECT LSH FROM TInfo_ClipFile WHERE FilePath = '" + registered + "'")
                        + ": " + registered),
@@ -895,7 +901,8 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     }
     for (const std::filesystem::path& picture :
          {live / "127.0.0.2_8000_1_7_-1_20260602080000.jpg", day / "Hall_Door_20260602080000_20260602080004_77.jpg",
-          day / "Hall_Door_20260602080000_20260602080009_4242.jpg"})
+          day / "Hall_Door_20260602080000_20260602080009_4242.jpg",
+          linked / "Hall_Door_20260602080000_20260602080009_4848.jpg"})
         EXPECT_GT(std::filesystem::file_size(picture), 0u) << picture;
     for (const std::filesystem::path& orphan : orphans) {
         EXPECT_FALSE(std::filesystem::exists(orphan)) << orphan;
@@ -912,6 +919,7 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     std::vector<std::string> paths;
     for (const Zelvio::COwnFileJournal::Entry& entry : open)
         paths.push_back(entry.path);
+    std::sort(paths.begin(), paths.end());
     EXPECT_EQ(paths, std::vector<std::string>({(day / "Hall_Door_4646").string(), (day / "Hall_Door_4646.jpg").string()}));
 }
 

@@ -1,22 +1,32 @@
 #include "COwnFileJournal.h"
 
+#include "COwnFileLook.h"
+
 #include "Log/LogService.h"
 #include "Public/StringResource.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <charconv>
 #include <cerrno>
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
 
 namespace Zelvio {
 
 namespace {
+
+constexpr const char* kHeaderBefore = "ZelvioOwnFiles 1";
+constexpr const char* kNamePrefix = "OwnFiles.";
+constexpr const char* kNameSuffix = ".journal";
+// Ends waiting to be written: past this they are written at once.
+constexpr size_t kPendingLimit = 256 * 1024;
 
 bool IdentityOfStat(const struct statx& info, FileIdentity& identity)
 {
@@ -32,79 +42,122 @@ bool IdentityOfStat(const struct statx& info, FileIdentity& identity)
 
 constexpr unsigned kIdentityMask = STATX_TYPE | STATX_INO | STATX_SIZE | STATX_MTIME | STATX_BTIME;
 
+bool NeedsEscape(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7f || byte == '%';
+}
+
 // A path in a line: every byte that would end a field or a line, and the
 // escape itself, as %XX.
+void AppendEscaped(std::string& text, const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    size_t from = 0;
+    for (size_t at = 0; at < path.size(); ++at) {
+        if (!NeedsEscape(path[at]))
+            continue;
+        text.append(path, from, at - from);
+        const auto byte = static_cast<unsigned char>(path[at]);
+        text += '%';
+        text += kHex[byte >> 4];
+        text += kHex[byte & 15];
+        from = at + 1;
+    }
+    text.append(path, from, std::string::npos);
+}
+
 std::string Escaped(const std::string& path)
 {
     std::string text;
     text.reserve(path.size());
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f || byte == '%') {
-            char code[4];
-            std::snprintf(code, sizeof code, "%%%02X", byte);
-            text += code;
-        } else {
-            text += c;
-        }
-    }
+    AppendEscaped(text, path);
     return text;
 }
 
-bool Unescaped(const std::string& text, std::string& path)
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool Unescaped(const char* text, size_t length, std::string& path)
 {
     path.clear();
-    for (size_t at = 0; at < text.size(); ++at) {
+    path.reserve(length);
+    for (size_t at = 0; at < length; ++at) {
         if (text[at] != '%') {
             path += text[at];
             continue;
         }
-        if (at + 2 >= text.size() || !isxdigit(static_cast<unsigned char>(text[at + 1]))
-            || !isxdigit(static_cast<unsigned char>(text[at + 2])))
+        const int high = at + 2 < length ? HexDigit(text[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[at + 2]) : -1;
+        if (low < 0)
             return false;
-        path += char(std::strtoul(text.substr(at + 1, 2).c_str(), nullptr, 16));
+        path += char(high * 16 + low);
         at += 2;
     }
     return !path.empty() && path.find('\0') == std::string::npos;
 }
 
-std::vector<std::string> Fields(const std::string& line)
+// One line's fields, split at single spaces, without copying them.
+struct Field {
+    const char* text;
+    size_t length;
+};
+
+size_t SplitFields(const char* line, size_t length, Field* fields, size_t most)
 {
-    std::vector<std::string> fields;
-    size_t at = 0;
-    while (at <= line.size()) {
-        const size_t end = line.find(' ', at);
-        fields.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
+    size_t count = 0;
+    const char* end = line + length;
+    for (const char* from = line;;) {
+        const char* space = static_cast<const char*>(std::memchr(from, ' ', size_t(end - from)));
+        if (count == most)
+            return most + 1;
+        fields[count++] = { from, size_t((space ? space : end) - from) };
+        if (!space)
+            return count;
+        from = space + 1;
     }
-    return fields;
 }
 
 template <class Number>
-bool ParseNumber(const std::string& text, Number& value)
+bool ParseNumber(const Field& field, Number& value)
 {
-    if (text.empty() || (text[0] != '-' && !isdigit(static_cast<unsigned char>(text[0]))))
+    if (field.length == 0 || field.length > 20)
         return false;
-    errno = 0;
-    char* end = nullptr;
-    if (text[0] == '-') {
-        const long long parsed = std::strtoll(text.c_str(), &end, 10);
-        value = Number(parsed);
-    } else {
-        const unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
-        value = Number(parsed);
+    size_t at = 0;
+    const bool negative = field.text[0] == '-';
+    if (negative && field.length == 1)
+        return false;
+    at = negative ? 1 : 0;
+    unsigned long long magnitude = 0;
+    for (; at < field.length; ++at) {
+        const char c = field.text[at];
+        if (c < '0' || c > '9')
+            return false;
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (~0ull - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
     }
-    return errno == 0 && end && *end == '\0';
+    value = negative ? Number(-static_cast<long long>(magnitude)) : Number(magnitude);
+    return true;
 }
 
-bool IsKind(char c)
+bool IsKind(const Field& field)
 {
+    if (field.length != 1)
+        return false;
     for (const COwnFileJournal::Kind kind :
          {COwnFileJournal::Kind::Download, COwnFileJournal::Kind::Clip, COwnFileJournal::Kind::Recording,
           COwnFileJournal::Kind::Cover, COwnFileJournal::Kind::Snapshot}) {
-        if (c == char(kind))
+        if (field.text[0] == char(kind))
             return true;
     }
     return false;
@@ -127,47 +180,58 @@ bool WriteAll(int fd, const std::string& text)
 
 bool ReadAll(int fd, std::string& text)
 {
-    text.clear();
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = pread(fd, buffer, sizeof buffer, at);
+    struct stat info {};
+    size_t done = 0;
+    text.resize(fstat(fd, &info) == 0 && info.st_size > 0 ? size_t(info.st_size) + 1 : 4096);
+    for (;;) {
+        // Into the text itself: a journal may be large.
+        if (done == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t n = pread(fd, text.data() + done, text.size() - done, off_t(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            text.clear();
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            text.resize(done);
             return true;
-        text.append(buffer, size_t(n));
-        at += n;
+        }
+        done += size_t(n);
     }
 }
 
 // A new entry of the folder reaches the disk with it.
-void FlushFolderOf(const std::string& path)
+void FlushFolder(const std::string& folder)
 {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
     }
 }
 
-// Renames without replacing: where the file system cannot, a hard link to the
-// new name, which fails just as well when the name is taken.
-bool RenameNoReplace(const std::string& from, const std::string& to)
+std::string FolderPart(const std::string& path)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Renames in the open folder without replacing: where the file system
+// cannot, a hard link to the new name, which fails just as well when the
+// name is taken.
+bool RenameNoReplaceAt(int folder, const std::string& from, const std::string& to)
+{
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
-    if (link(from.c_str(), to.c_str()) != 0)
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
         return false;
-    if (unlink(from.c_str()) != 0) {
+    if (unlinkat(folder, from.c_str(), 0) != 0) {
         const int error = errno;
-        unlink(to.c_str());
+        unlinkat(folder, to.c_str(), 0);
         errno = error;
         return false;
     }
@@ -175,16 +239,170 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
 }
 
 // The open entry of from, now at to; false when from names none.
-bool MoveEntry(std::map<std::string, COwnFileJournal::Entry>& open, const std::string& from, const std::string& to)
+template <class Entries>
+bool MoveEntry(Entries& open, const std::string& from, const std::string& to)
 {
-    auto found = open.find(from);
-    if (found == open.end())
+    auto node = open.extract(from);
+    if (node.empty())
         return false;
-    COwnFileJournal::Entry entry = found->second;
-    open.erase(found);
-    entry.path = to;
-    open[to] = entry;
+    open.erase(to);
+    node.key() = to;
+    open.insert(std::move(node));
     return true;
+}
+
+template <class Number>
+void AppendNumber(std::string& text, Number value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text += ' ';
+    text.append(digits, written.ptr);
+}
+
+// "B kind device inode born-seconds born-nanoseconds folder-device
+// folder-inode began path", appended to text with its line end.
+void AppendBeganLine(std::string& text, const std::string& path, const COwnFileJournal::Kept& entry)
+{
+    text += 'B';
+    text += ' ';
+    text += char(entry.kind);
+    AppendNumber(text, entry.identity.device);
+    AppendNumber(text, entry.identity.inode);
+    AppendNumber(text, entry.identity.bornSeconds);
+    AppendNumber(text, entry.identity.bornNanoseconds);
+    AppendNumber(text, entry.folder.device);
+    AppendNumber(text, entry.folder.inode);
+    AppendNumber(text, int64_t(entry.began));
+    text += ' ';
+    AppendEscaped(text, path);
+    text += '\n';
+}
+
+std::string BeganLine(const std::string& path, const COwnFileJournal::Kept& entry)
+{
+    std::string line;
+    AppendBeganLine(line, path, entry);
+    line.pop_back();
+    return line;
+}
+
+COwnFileJournal::Kept KeptOf(const COwnFileJournal::Entry& entry)
+{
+    return { entry.kind, entry.identity, entry.folder, entry.began };
+}
+
+COwnFileJournal::Entry EntryOf(const std::string& path, const COwnFileJournal::Kept& kept)
+{
+    COwnFileJournal::Entry entry;
+    entry.kind = kept.kind;
+    entry.path = path;
+    entry.identity = kept.identity;
+    entry.folder = kept.folder;
+    entry.began = kept.began;
+    return entry;
+}
+
+bool IsJournalName(const char* name)
+{
+    if (std::strcmp(name, COwnFileJournal::kFileName) == 0)
+        return true;
+    const size_t prefix = std::strlen(kNamePrefix), suffix = std::strlen(kNameSuffix), length = std::strlen(name);
+    if (length <= prefix + suffix || std::strncmp(name, kNamePrefix, prefix) != 0
+        || std::strcmp(name + length - suffix, kNameSuffix) != 0)
+        return false;
+    for (size_t at = prefix; at < length - suffix; ++at) {
+        if (name[at] < '0' || name[at] > '9')
+            return false;
+    }
+    return true;
+}
+
+// The open entries the text names, and its lines; false when it is no
+// journal of the client's, or damaged. A journal may hold a year of lines
+// (one that a client wrote afresh only at a start): the entries are keyed by
+// the text's own bytes while it is read, and only those still open become
+// entries of their own.
+bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& lines)
+{
+    open.clear();
+    lines = 0;
+    std::unordered_map<std::string_view, COwnFileJournal::Kept> begun;
+    begun.reserve(text.size() / 256 + 16);
+    // Paths that were escaped in the text, decoded once and kept here.
+    std::deque<std::string> decoded;
+    std::string scratch;
+    const auto pathOf = [&](const Field& field, std::string_view& path) {
+        if (!std::memchr(field.text, '%', field.length)) {
+            path = std::string_view(field.text, field.length);
+            return field.length > 0;
+        }
+        if (!Unescaped(field.text, field.length, scratch))
+            return false;
+        decoded.push_back(scratch);
+        path = decoded.back();
+        return true;
+    };
+    size_t at = 0;
+    Field fields[11];
+    std::string_view path, other;
+    while (at < text.size()) {
+        const char* line = text.data() + at;
+        const char* stop = static_cast<const char*>(std::memchr(line, '\n', text.size() - at));
+        // The last line, cut by a hard stop: never flushed, so nothing of
+        // what it names was written yet.
+        if (!stop)
+            break;
+        const size_t length = size_t(stop - line);
+        at += length + 1;
+        if (length > COwnFileJournal::kLineLimit)
+            return false;
+        if (lines++ == 0) {
+            const std::string_view header(line, length);
+            if (header != COwnFileJournal::kHeader && header != kHeaderBefore)
+                return false;
+            continue;
+        }
+        const size_t count = SplitFields(line, length, fields, 10);
+        if (count == 0 || fields[0].length != 1)
+            return false;
+        const char op = fields[0].text[0];
+        if (op == 'B' && (count == 8 || count == 10)) {
+            COwnFileJournal::Kept entry;
+            const bool withFolder = count == 10;
+            const size_t when = withFolder ? 8 : 6;
+            if (!IsKind(fields[1]) || !ParseNumber(fields[2], entry.identity.device)
+                || !ParseNumber(fields[3], entry.identity.inode) || !ParseNumber(fields[4], entry.identity.bornSeconds)
+                || !ParseNumber(fields[5], entry.identity.bornNanoseconds)
+                || (withFolder
+                    && (!ParseNumber(fields[6], entry.folder.device) || !ParseNumber(fields[7], entry.folder.inode)))
+                || !ParseNumber(fields[when], entry.began) || !pathOf(fields[when + 1], path)
+                || path.find('\0') != std::string_view::npos)
+                return false;
+            entry.kind = COwnFileJournal::Kind(fields[1].text[0]);
+            begun[path] = entry;
+        } else if (op == 'M' && count == 3) {
+            if (!pathOf(fields[1], path) || !pathOf(fields[2], other))
+                return false;
+            auto node = begun.extract(path);
+            if (!node.empty()) {
+                begun.erase(other);
+                node.key() = other;
+                begun.insert(std::move(node));
+            }
+        } else if (op == 'E' && count == 2) {
+            if (!pathOf(fields[1], path))
+                return false;
+            begun.erase(path);
+        } else {
+            return false;
+        }
+    }
+    open.reserve(begun.size());
+    for (const auto& item : begun)
+        open.emplace(std::string(item.first), item.second);
+    // Not even the header: a journal never written to.
+    return lines > 0 || text.find('\n') == std::string::npos;
 }
 
 }  // namespace
@@ -197,8 +415,14 @@ bool IdentityOf(const std::string& path, FileIdentity& identity, uint64_t* size,
 bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uint64_t* size,
                 int64_t* modifiedNanoseconds)
 {
+    return IdentityAtName(folder, name.c_str(), identity, size, modifiedNanoseconds);
+}
+
+bool IdentityAtName(int folder, const char* name, FileIdentity& identity, uint64_t* size,
+                    int64_t* modifiedNanoseconds)
+{
     struct statx info {};
-    if (statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0)
+    if (statx(folder, name, AT_SYMLINK_NOFOLLOW, kIdentityMask, &info) != 0)
         return false;
     if (!IdentityOfStat(info, identity)) {
         errno = EINVAL;
@@ -211,10 +435,49 @@ bool IdentityAt(int folder, const std::string& name, FileIdentity& identity, uin
     return true;
 }
 
+int OpenFolderOf(const std::string& path, std::string& name)
+{
+    const size_t slash = path.rfind('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool IdentityOfFolder(int folder, FolderIdentity& identity)
+{
+    struct stat info {};
+    if (fstat(folder, &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    identity.device = uint64_t(info.st_dev);
+    identity.inode = uint64_t(info.st_ino);
+    return true;
+}
+
 COwnFileJournal& COwnFileJournal::Instance()
 {
     static COwnFileJournal* journal = new COwnFileJournal;
     return *journal;
+}
+
+std::string COwnFileJournal::FileName(int n)
+{
+    return n <= 1 ? std::string(kFileName) : kNamePrefix + std::to_string(n) + kNameSuffix;
+}
+
+void COwnFileJournal::Failed(const std::string& name, const char* what, int error)
+{
+    // Once until it works again: every refused file is reported by its
+    // writer, and the reason is the same.
+    if (!m_failing)
+        ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files cannot be written, no file of the client's "
+                  "is begun until it can: %s%s (%s: %s)",
+             m_folder.c_str(), name.c_str(), what, std::strerror(error));
+    m_failing = true;
+    errno = error;
 }
 
 void COwnFileJournal::CloseFile()
@@ -222,54 +485,105 @@ void COwnFileJournal::CloseFile()
     if (m_fd >= 0)
         close(m_fd);
     m_fd = -1;
+    m_name.clear();
+    m_lines = 0;
+    m_loaded = false;
 }
 
 int COwnFileJournal::File()
 {
     const std::string& folder = g_struStrResource.strAppDir;
-    const std::string path = folder.empty() ? std::string() : folder + kFileName;
-    if (path == m_path && m_fd >= 0)
-        return m_fd;
-    if (path != m_path) {
+    if (folder != m_folder) {
         // Another application directory (a test's): its journal is another.
         CloseFile();
+        if (m_folderFd >= 0)
+            close(m_folderFd);
+        m_folderFd = -1;
         m_open.clear();
-        m_path = path;
+        m_pending.clear();
+        m_failing = false;
+        m_folder = folder;
     }
-    if (path.empty())
+    if (m_fd >= 0)
+        return m_fd;
+    if (m_folder.empty())
         return -1;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files cannot be written: %s (%s)", path.c_str(),
-             std::strerror(errno));
-        if (fd >= 0)
-            close(fd);
+    return OpenOwn();
+}
+
+int COwnFileJournal::OpenOwn()
+{
+    if (m_folderFd < 0)
+        m_folderFd = open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) {
+        Failed(std::string(), "the application directory", errno);
         return -1;
     }
-    off_t size = info.st_size;
-    char last = '\n';
-    if (size > 0 && pread(fd, &last, 1, size - 1) == 1 && last != '\n') {
-        // A line cut by a hard stop is dropped, so the next one starts a line.
-        std::string text;
-        if (!ReadAll(fd, text)) {
-            close(fd);
-            return -1;
+    for (int n = 1; n <= kMaxJournals; ++n) {
+        const std::string name = FileName(n);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int fd = openat(m_folderFd, name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                Failed(name, "open", errno);
+                return -1;
+            }
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int error = errno;
+                close(fd);
+                if (error == EWOULDBLOCK)
+                    break;  // another running client's
+                Failed(name, "lock", error);
+                return -1;
+            }
+            struct stat held {}, named {};
+            if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+                close(fd);
+                Failed(name, "no file", EINVAL);
+                return -1;
+            }
+            // A client that ended renamed it away, or one that writes it
+            // afresh put another in its place, since it was opened.
+            if (fstatat(m_folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != held.st_ino
+                || named.st_dev != held.st_dev) {
+                close(fd);
+                continue;
+            }
+            m_fd = fd;
+            m_name = name;
+            m_lines = 0;
+            m_loaded = false;
+            off_t size = held.st_size;
+            char last = '\n';
+            if (size > 0 && pread(fd, &last, 1, size - 1) == 1 && last != '\n') {
+                // A line cut by a hard stop is dropped, so the next one
+                // starts a line.
+                std::string text;
+                if (ReadAll(fd, text)) {
+                    const size_t end = text.rfind('\n');
+                    size = end == std::string::npos ? 0 : off_t(end + 1);
+                    if (ftruncate(fd, size) != 0)
+                        ZLOG(ERR, "[ov][COwnFileJournal]A cut line of the journal could not be dropped: %s%s",
+                             m_folder.c_str(), name.c_str());
+                }
+            }
+            if (size == 0) {
+                if (!WriteAll(fd, std::string(kHeader) + "\n") || fdatasync(fd) != 0) {
+                    Failed(name, "write", errno);
+                    CloseFile();
+                    return -1;
+                }
+                FlushFolder(m_folder);
+            }
+            return m_fd;
         }
-        const size_t end = text.rfind('\n');
-        size = end == std::string::npos ? 0 : off_t(end + 1);
-        if (ftruncate(fd, size) != 0)
-            ZLOG(ERR, "[ov][COwnFileJournal]A cut line of the journal could not be dropped: %s", path.c_str());
     }
-    if (size == 0) {
-        if (!WriteAll(fd, std::string(kHeader) + "\n") || fdatasync(fd) != 0) {
-            close(fd);
-            return -1;
-        }
-        FlushFolderOf(path);
-    }
-    m_fd = fd;
-    return m_fd;
+    Failed(kFileName, "every journal name is held by a running client", EBUSY);
+    return -1;
+}
+
+bool COwnFileJournal::WritePending()
+{
+    return m_pending.empty() || Append(std::string(), false);
 }
 
 bool COwnFileJournal::Append(const std::string& line, bool flush)
@@ -277,49 +591,93 @@ bool COwnFileJournal::Append(const std::string& line, bool flush)
     const int fd = File();
     if (fd < 0)
         return false;
-    if (!WriteAll(fd, line + "\n") || (flush && fdatasync(fd) != 0)) {
-        ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files cannot be written: %s (%s)",
-             m_path.c_str(), std::strerror(errno));
+    std::string text;
+    text.swap(m_pending);
+    if (!line.empty())
+        text += line + "\n";
+    const off_t end = lseek(fd, 0, SEEK_END);
+    if (!WriteAll(fd, text)) {
+        const int error = errno;
+        const std::string name = m_name;
+        // Half a line would make the whole journal unreadable: it is cut
+        // off, or the file is opened again, which drops a cut last line.
+        if (end < 0 || ftruncate(fd, end) != 0)
+            CloseFile();
+        Failed(name, "write", error);
         return false;
     }
+    for (const char c : text)
+        m_lines += c == '\n';
+    if (flush) {
+        if (fdatasync(fd) != 0) {
+            Failed(m_name, "sync", errno);
+            return false;
+        }
+        m_failing = false;
+    }
     return true;
-}
-
-std::string COwnFileJournal::BeganLine(const Entry& entry)
-{
-    char fields[160];
-    std::snprintf(fields, sizeof fields, "B %c %" PRIu64 " %" PRIu64 " %" PRId64 " %" PRIu32 " %" PRId64 " ",
-                  char(entry.kind), entry.identity.device, entry.identity.inode, entry.identity.bornSeconds,
-                  entry.identity.bornNanoseconds, int64_t(entry.began));
-    return fields + Escaped(entry.path);
 }
 
 bool COwnFileJournal::Record(const Entry& entry)
 {
     // Flushed: the file gets its first byte only after this.
-    const bool written = Append(BeganLine(entry), true);
-    m_open[entry.path] = entry;
-    return written;
+    if (!Append(BeganLine(entry.path, KeptOf(entry)), true))
+        return false;
+    m_open[entry.path] = KeptOf(entry);
+    CompactIfLarge();
+    return true;
 }
 
 bool COwnFileJournal::Begin(Kind kind, const std::string& path, time_t began)
 {
-    // O_EXCL: neither a file nor a symbolic link of that name is opened.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
     Entry entry;
     entry.kind = kind;
     entry.path = path;
     entry.began = began;
+    std::string name;
+    // Through links: the folder may be one the user linked in.
+    const int folder = OpenFolderOf(path, name);
+    if (folder < 0)
+        return false;
+    // O_EXCL: neither a file nor a symbolic link of that name is opened.
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        close(folder);
+        errno = error;
+        return false;
+    }
     struct statx info {};
-    const bool known = statx(fd, "", AT_EMPTY_PATH, kIdentityMask, &info) == 0 && IdentityOfStat(info, entry.identity);
+    const bool known = statx(fd, "", AT_EMPTY_PATH, kIdentityMask, &info) == 0 && IdentityOfStat(info, entry.identity)
+        && IdentityOfFolder(folder, entry.folder);
     close(fd);
-    if (!known)
-        return true;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Record(entry);
-    return true;
+    if (!known) {
+        close(folder);
+        errno = EIO;
+        return false;
+    }
+    return RecordMade(entry, folder, name);
+}
+
+bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::string& name)
+{
+    bool recorded;
+    int error;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        recorded = Record(entry);
+        error = errno;
+    }
+    if (!recorded) {
+        // Made a moment ago and named nowhere: not kept, so its writer writes
+        // nothing into it.
+        FileIdentity now;
+        if (IdentityAt(folder, name, now) && now == entry.identity)
+            unlinkat(folder, name.c_str(), 0);
+    }
+    close(folder);
+    errno = error;
+    return recorded;
 }
 
 bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
@@ -328,24 +686,50 @@ bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
     entry.kind = kind;
     entry.path = path;
     entry.began = began;
-    if (!IdentityOf(path, entry.identity))
+    std::string name;
+    const int folder = OpenFolderOf(path, name);
+    if (folder < 0)
         return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Record(entry);
+    if (!IdentityAt(folder, name, entry.identity) || !IdentityOfFolder(folder, entry.folder)) {
+        const int error = errno;
+        close(folder);
+        errno = error;
+        return false;
+    }
+    return RecordMade(entry, folder, name);
+}
+
+bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)
+{
+    File();
+    auto found = m_open.find(from);
+    if (found == m_open.end()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (FolderPart(from) != FolderPart(to) || to.size() <= FolderPart(to).size()) {
+        errno = EXDEV;
+        return false;
+    }
+    const COwnFileLook look(EntryOf(found->first, found->second), false);
+    if ((look.State() != OwnFileState::Ours && look.State() != OwnFileState::Busy) || !look.StillTheFile()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!RenameNoReplaceAt(look.Folder(), look.Name(), to.substr(FolderPart(to).size())))
+        return false;
+    const int error = errno;
+    MoveEntry(m_open, from, to);
+    Append("M " + Escaped(from) + " " + Escaped(to), false);
+    CompactIfLarge();
+    errno = error;
     return true;
 }
 
 bool COwnFileJournal::Move(const std::string& from, const std::string& to)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!RenameNoReplace(from, to))
-        return false;
-    if (MoveEntry(m_open, from, to)) {
-        const int error = errno;
-        Append("M " + Escaped(from) + " " + Escaped(to), false);
-        errno = error;
-    }
-    return true;
+    return MoveLocked(from, to);
 }
 
 std::string COwnFileJournal::MoveToFreeName(const std::string& from, const std::string& stem,
@@ -376,7 +760,20 @@ void COwnFileJournal::End(const std::string& path)
     if (found == m_open.end())
         return;
     m_open.erase(found);
-    Append("E " + Escaped(path), false);
+    // Written with the next line: lost to a stop, it only makes the next
+    // start look at the file once more.
+    m_pending += "E ";
+    AppendEscaped(m_pending, path);
+    m_pending += '\n';
+    if (m_pending.size() > kPendingLimit)
+        WritePending();
+    CompactIfLarge();
+}
+
+bool COwnFileJournal::Unlink(const COwnFileLook& look)
+{
+    return (look.State() == OwnFileState::Ours || look.State() == OwnFileState::Busy) && look.StillTheFile()
+        && unlinkat(look.Folder(), look.Name(), 0) == 0;
 }
 
 bool COwnFileJournal::Remove(const std::string& path)
@@ -386,13 +783,26 @@ bool COwnFileJournal::Remove(const std::string& path)
     auto found = m_open.find(path);
     if (found == m_open.end())
         return false;
-    FileIdentity now;
-    const bool same = IdentityOf(path, now) && now == found->second.identity;
+    const COwnFileLook look(EntryOf(found->first, found->second), false);
     m_open.erase(found);
-    // Ended first: a stop between the two leaves a file the start leaves be,
-    // never an entry naming whatever comes to that path next.
-    Append("E " + Escaped(path), false);
-    return same && unlink(path.c_str()) == 0;
+    m_pending += "E " + Escaped(path) + "\n";
+    const bool removed = Unlink(look);
+    CompactIfLarge();
+    return removed;
+}
+
+bool COwnFileJournal::Remove(const COwnFileLook& look)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    File();
+    auto found = m_open.find(look.Entry().path);
+    if (found == m_open.end() || found->second.identity != look.Entry().identity)
+        return false;
+    m_open.erase(found);
+    m_pending += "E " + Escaped(look.Entry().path) + "\n";
+    const bool removed = Unlink(look);
+    CompactIfLarge();
+    return removed;
 }
 
 bool COwnFileJournal::Find(const std::string& path, Entry& entry)
@@ -402,123 +812,195 @@ bool COwnFileJournal::Find(const std::string& path, Entry& entry)
     auto found = m_open.find(path);
     if (found == m_open.end())
         return false;
-    entry = found->second;
+    entry = EntryOf(found->first, found->second);
     return true;
 }
 
-bool COwnFileJournal::Parse(const std::string& text, std::map<std::string, Entry>& open)
+void COwnFileJournal::PutAside(int folder, const std::string& name)
 {
-    open.clear();
-    size_t at = 0;
-    bool first = true;
-    while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        // The last line, cut by a hard stop: never flushed, so nothing of
-        // what it names was written yet.
-        if (end == std::string::npos)
-            break;
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.size() > kLineLimit)
-            return false;
-        if (first) {
-            if (line != kHeader)
-                return false;
-            first = false;
+    std::string aside = name + ".unreadable-" + std::to_string(long(time(nullptr)));
+    for (int n = 1; renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) != 0; ++n) {
+        if (errno != EEXIST || n > 100) {
+            ZLOG(ERR, "[ov][COwnFileJournal]The unreadable journal could not be put aside: %s%s", m_folder.c_str(),
+                 name.c_str());
+            return;
+        }
+        aside = name + ".unreadable-" + std::to_string(long(time(nullptr))) + "-" + std::to_string(n);
+    }
+    ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files cannot be read, nothing it names is mended; "
+              "it is kept as %s%s", m_folder.c_str(), aside.c_str());
+}
+
+bool COwnFileJournal::ReadOwn(Entries& open, size_t& lines)
+{
+    std::string text;
+    if (!ReadAll(m_fd, text) || !Parse(text, open, lines))
+        return false;
+    // What a cut last line began to say is dropped: the next line starts a
+    // line of its own.
+    if (!text.empty() && text.back() != '\n') {
+        const size_t end = text.rfind('\n');
+        const off_t kept = end == std::string::npos ? 0 : off_t(end + 1);
+        if (ftruncate(m_fd, kept) != 0 || (kept == 0 && !WriteAll(m_fd, std::string(kHeader) + "\n")))
+            ZLOG(ERR, "[ov][COwnFileJournal]A cut line of the journal could not be dropped: %s%s", m_folder.c_str(),
+                 m_name.c_str());
+        if (kept == 0)
+            lines = 1;
+    }
+    return true;
+}
+
+void COwnFileJournal::TakeOverEnded()
+{
+    const int listing = openat(m_folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* folder = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!folder) {
+        if (listing >= 0)
+            close(listing);
+        return;
+    }
+    struct Taken {
+        int fd;
+        std::string name;
+    };
+    std::vector<Taken> taken;
+    std::string lines;
+    while (const dirent* item = readdir(folder)) {
+        if (!IsJournalName(item->d_name) || m_name == item->d_name)
+            continue;
+        const std::string name = item->d_name;
+        const int fd = openat(m_folderFd, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        // A running client's, or one that just went.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)
+            || fstatat(m_folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != held.st_ino
+            || named.st_dev != held.st_dev) {
+            close(fd);
             continue;
         }
-        const std::vector<std::string> fields = Fields(line);
-        const std::string& op = fields[0];
-        if (op == "B" && fields.size() == 8) {
-            Entry entry;
-            if (fields[1].size() != 1 || !IsKind(fields[1][0]) || !ParseNumber(fields[2], entry.identity.device)
-                || !ParseNumber(fields[3], entry.identity.inode) || !ParseNumber(fields[4], entry.identity.bornSeconds)
-                || !ParseNumber(fields[5], entry.identity.bornNanoseconds) || !ParseNumber(fields[6], entry.began)
-                || !Unescaped(fields[7], entry.path))
-                return false;
-            entry.kind = Kind(fields[1][0]);
-            open[entry.path] = entry;
-        } else if (op == "M" && fields.size() == 3) {
-            std::string from, to;
-            if (!Unescaped(fields[1], from) || !Unescaped(fields[2], to))
-                return false;
-            MoveEntry(open, from, to);
-        } else if (op == "E" && fields.size() == 2) {
-            std::string path;
-            if (!Unescaped(fields[1], path))
-                return false;
-            open.erase(path);
-        } else {
-            return false;
+        std::string text;
+        Entries theirs;
+        size_t count = 0;
+        if (!ReadAll(fd, text) || !Parse(text, theirs, count)) {
+            PutAside(m_folderFd, name);
+            close(fd);
+            continue;
         }
+        for (auto& item : theirs) {
+            if (m_open.count(item.first))
+                continue;
+            AppendBeganLine(lines, item.first, item.second);
+            m_open.emplace(item.first, std::move(item.second));
+        }
+        taken.push_back({ fd, name });
     }
-    // Not even the header: a journal never written to.
-    return !first || text.find('\n') == std::string::npos;
+    closedir(folder);
+    // Named here first, then the journal that named them goes: a stop
+    // between the two finds them twice, which comes to the same.
+    const bool kept = lines.empty() || Append(lines.substr(0, lines.size() - 1), true);
+    for (const Taken& journal : taken) {
+        struct stat held {}, named {};
+        if (kept && fstat(journal.fd, &held) == 0
+            && fstatat(m_folderFd, journal.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            unlinkat(m_folderFd, journal.name.c_str(), 0);
+        close(journal.fd);
+    }
+    if (!taken.empty())
+        FlushFolder(m_folder);
 }
 
 bool COwnFileJournal::Load(std::vector<Entry>& entries)
 {
     entries.clear();
     std::lock_guard<std::mutex> lock(m_mutex);
-    const int fd = File();
-    std::string text;
-    std::map<std::string, Entry> open;
-    if (fd >= 0 && ReadAll(fd, text) && Parse(text, open)) {
-        // What a cut last line began to say is dropped: the next line starts
-        // a line of its own.
-        if (!text.empty() && text.back() != '\n') {
-            const size_t end = text.rfind('\n');
-            const off_t kept = end == std::string::npos ? 0 : off_t(end + 1);
-            if (ftruncate(fd, kept) != 0 || (kept == 0 && !WriteAll(fd, std::string(kHeader) + "\n")))
-                ZLOG(ERR, "[ov][COwnFileJournal]A cut line of the journal could not be dropped: %s", m_path.c_str());
-        }
-        m_open = std::move(open);
-        for (const auto& entry : m_open)
-            entries.push_back(entry.second);
-        return true;
-    }
-    m_open.clear();
-    if (m_path.empty())
+    if (File() < 0 || !WritePending())
         return false;
-    // Kept for a look, and a new journal begun: nothing it names is mended.
-    CloseFile();
-    const std::string aside = m_path + ".unreadable-" + std::to_string(long(time(nullptr)));
-    ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files cannot be read, nothing it names is mended; "
-              "it is kept as %s", aside.c_str());
-    if (std::rename(m_path.c_str(), aside.c_str()) != 0)
-        ZLOG(ERR, "[ov][COwnFileJournal]The unreadable journal could not be put aside: %s", m_path.c_str());
-    return false;
+    Entries open;
+    size_t lines = 0;
+    if (!ReadOwn(open, lines)) {
+        // Kept for a look, and a new journal begun: nothing it names is
+        // mended.
+        PutAside(m_folderFd, m_name);
+        CloseFile();
+        m_open.clear();
+        return false;
+    }
+    m_open = std::move(open);
+    m_lines = lines;
+    m_loaded = true;
+    TakeOverEnded();
+    entries.reserve(m_open.size());
+    for (const auto& entry : m_open)
+        entries.push_back(EntryOf(entry.first, entry.second));
+    return true;
+}
+
+void COwnFileJournal::CompactIfLarge()
+{
+    if (m_loaded && m_lines >= kCompactLines && m_lines / 4 > m_open.size() + 1)
+        CompactLocked();
+}
+
+bool COwnFileJournal::CompactLocked()
+{
+    if (File() < 0)
+        return false;
+    if (!m_loaded) {
+        // Every entry of the file first, not only this process's.
+        Entries open;
+        size_t lines = 0;
+        if (!WritePending() || !ReadOwn(open, lines))
+            return false;
+        m_open = std::move(open);
+        m_lines = lines;
+        m_loaded = true;
+    }
+    // Nothing ended or moved since: the file holds just that.
+    if (m_pending.empty() && m_lines == m_open.size() + 1)
+        return true;
+    std::string text = std::string(kHeader) + "\n";
+    text.reserve(m_open.size() * 128);
+    for (const auto& entry : m_open)
+        AppendBeganLine(text, entry.first, entry.second);
+    const std::string fresh = m_name + ".new";
+    unlinkat(m_folderFd, fresh.c_str(), 0);
+    const int fd = openat(m_folderFd, fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    // Locked before it takes the name, so that no start takes it for the
+    // journal of a client that ended.
+    const bool written = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 && WriteAll(fd, text) && fdatasync(fd) == 0
+        && renameat(m_folderFd, fresh.c_str(), m_folderFd, m_name.c_str()) == 0;
+    if (!written) {
+        const int error = errno;
+        if (fd >= 0)
+            close(fd);
+        unlinkat(m_folderFd, fresh.c_str(), 0);
+        ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files could not be written afresh: %s%s (%s)",
+             m_folder.c_str(), m_name.c_str(), std::strerror(error));
+        return false;
+    }
+    FlushFolder(m_folder);
+    close(m_fd);
+    m_fd = fd;
+    m_pending.clear();
+    m_lines = m_open.size() + 1;
+    return true;
 }
 
 bool COwnFileJournal::Compact()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const int current = File();
-    if (current < 0)
-        return false;
-    std::string text = std::string(kHeader) + "\n";
-    for (const auto& entry : m_open)
-        text += BeganLine(entry.second) + "\n";
-    // Nothing ended or moved since: every start would otherwise write and
-    // flush the same lines again.
-    struct stat info {};
-    if (fstat(current, &info) == 0 && off_t(text.size()) == info.st_size)
-        return true;
-    const std::string fresh = m_path + ".new";
-    const int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    const bool written = fd >= 0 && WriteAll(fd, text) && fdatasync(fd) == 0;
-    if (fd >= 0)
-        close(fd);
-    if (!written || std::rename(fresh.c_str(), m_path.c_str()) != 0) {
-        ZLOG(ERR, "[ov][COwnFileJournal]The journal of the client's files could not be written afresh: %s",
-             m_path.c_str());
-        unlink(fresh.c_str());
-        return false;
-    }
-    FlushFolderOf(m_path);
-    // The appends go on in the new file.
-    CloseFile();
-    return true;
+    return CompactLocked();
+}
+
+void COwnFileJournal::Flush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_fd >= 0)
+        WritePending();
 }
 
 }  // namespace Zelvio

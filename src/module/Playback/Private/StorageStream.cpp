@@ -4,6 +4,9 @@
 
 #include <parsek/Parsek.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <memory>
 
@@ -78,7 +81,33 @@ bool CStorageStream::StartStorage(const std::string& path)
     }
     m_path = path;
     m_written = 0;
+    m_identity = FileIdentity();
+    m_folder = FolderIdentity();
+    std::string name;
+    const int folder = OpenFolderOf(m_path, name);
+    if (folder >= 0) {
+        if (!IdentityAt(folder, name, m_identity) || !IdentityOfFolder(folder, m_folder))
+            m_identity = FileIdentity();
+        close(folder);
+    }
     return true;
+}
+
+void CStorageStream::Discard()
+{
+    CloseQuietly();
+    if (m_identity == FileIdentity())
+        return;
+    std::string name;
+    const int folder = OpenFolderOf(m_path, name);
+    if (folder < 0)
+        return;
+    FileIdentity now;
+    FolderIdentity in;
+    if (IdentityOfFolder(folder, in) && in == m_folder && IdentityAt(folder, name, now) && now == m_identity)
+        unlinkat(folder, name.c_str(), 0);
+    close(folder);
+    m_identity = FileIdentity();
 }
 
 void CStorageStream::SetWriteBuffer(uint32_t bytes)
@@ -275,6 +304,9 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
     }
     m_storage.m_file = file;
     m_storage.m_path = path;
+    // Opened, not made: never discarded.
+    m_storage.m_identity = FileIdentity();
+    m_storage.m_folder = FolderIdentity();
     m_storage.m_written = uint32_t(size);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Public/CBaseErrorCode.h"
 
 #include <zorp/Zorp.h>
@@ -42,6 +43,9 @@ public:
     // working name) or gathered data cannot be written (the file is closed
     // with what reached it and not moved).
     void StopStorage(const std::string& name);
+    // Closes the file and removes it, while its name still is the file this
+    // stream made: half a file is no file, and one put in its place stays.
+    void Discard();
 
     bool IsOpen() const { return m_file != ZORP_INVALID_FILE; }
     const std::string& GetPath() const { return m_path; }
@@ -62,6 +66,9 @@ private:
 
     ZORP_FILE m_file = ZORP_INVALID_FILE;
     std::string m_path;
+    // Of the file made at m_path, and of the folder it was made in.
+    FileIdentity m_identity;
+    FolderIdentity m_folder;
     uint32_t m_written = 0;
 };
 

@@ -1,8 +1,9 @@
 // The journal of the files the client began: what a hard stop leaves of it,
-// files put in their place, writers on many threads at once, and how the
-// start finds each file it names.
+// files put in their place, writers on many threads at once, a second client
+// on the same application directory, a journal that takes no line, and how
+// the start finds each file it names.
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
-#include "Playback/Private/OwnFileLook.h"
+#include "InfoMgr/FileMgr/COwnFileLook.h"
 #include "Public/StringResource.h"
 
 #include "TestSupport.h"
@@ -10,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <sstream>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +35,73 @@ namespace {
 
 using Kind = COwnFileJournal::Kind;
 
+// Another client's journal in a process of its own (journal_child, beside
+// the test program), told one line at a time what to do.
+class OtherClient {
+public:
+    explicit OtherClient(const std::string& appDir)
+    {
+        const std::string program
+            = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "journal_child").string();
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            char* args[] = { const_cast<char*>(program.c_str()), nullptr };
+            execv(program.c_str(), args);
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = fdopen(out[0], "r");
+        Say("dir " + appDir);
+    }
+    ~OtherClient() { Kill(); }
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    // The answer's lines, the last "ok" or "no <errno>".
+    std::vector<std::string> Say(const std::string& line)
+    {
+        std::vector<std::string> answer;
+        const std::string text = line + "\n";
+        if (m_pid <= 0 || write(m_in, text.data(), text.size()) != ssize_t(text.size()))
+            return { "no pipe" };
+        char buffer[4096];
+        while (fgets(buffer, sizeof buffer, m_out)) {
+            std::string got(buffer);
+            if (!got.empty() && got.back() == '\n')
+                got.pop_back();
+            answer.push_back(got);
+            if (got == "ok" || got.rfind("no ", 0) == 0)
+                return answer;
+        }
+        answer.push_back("no answer");
+        return answer;
+    }
+    bool Ok(const std::string& line) { return Say(line).back() == "ok"; }
+    // As kill -9 stops a client.
+    void Kill()
+    {
+        KillChild(m_pid);
+        if (m_in >= 0)
+            close(m_in);
+        m_in = -1;
+        if (m_out)
+            fclose(m_out);
+        m_out = nullptr;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    FILE* m_out = nullptr;
+};
+
 class OwnFileJournalTest : public ::testing::Test {
 public:
     void SetUp() override { g_struStrResource.strAppDir = m_app.Dir(); }
@@ -41,6 +115,7 @@ public:
         std::vector<std::string> paths;
         for (const COwnFileJournal::Entry& entry : entries)
             paths.push_back(entry.path);
+        std::sort(paths.begin(), paths.end());
         return paths;
     }
 
@@ -89,6 +164,7 @@ TEST_F(OwnFileJournalTest, AJournalThatCannotBeReadTrustsNoneOfItsFiles)
         ASSERT_TRUE(m_journal.Begin(Kind::Download, kept, 100));
         ASSERT_TRUE(m_journal.Begin(Kind::Download, ended, 100));
         m_journal.End(ended);
+        m_journal.Flush();
         const std::string journal = app.File(COwnFileJournal::kFileName);
         std::string text = ReadFile(journal);
         const size_t at = text.find(c.from);
@@ -114,11 +190,13 @@ TEST_F(OwnFileJournalTest, AJournalThatCannotBeReadTrustsNoneOfItsFiles)
 }
 
 // The same name later names another file: the user's, put there after the
-// client's went, or the client's moved and a link put in its folder's
-// place. Only the file begun is the client's.
+// client's went, a link in its place, or a hard link of it in a folder of the
+// user's that now stands where its folder was. Its folder reached through a
+// link (one the client wrote through, or a link put where the folder was
+// moved from) still holds the very file begun; a folder that is not there
+// may come back.
 TEST_F(OwnFileJournalTest, TheStartFindsOnlyTheVeryFileBegunAndLeavesOneHeldOpenAlone)
 {
-    const std::vector<std::string> roots = { m_folder.Dir() };
     TempDir elsewhere;
     const struct {
         const char* name;
@@ -139,12 +217,24 @@ TEST_F(OwnFileJournalTest, TheStartFindsOnlyTheVeryFileBegunAndLeavesOneHeldOpen
               std::filesystem::create_symlink(elsewhere.File("moved"), path);
           },
           OwnFileState::NotOurs },
-        { "its folder a link to where it went",
+        { "its folder moved and a link to it in its place",
           [&](const std::filesystem::path& path) {
               std::filesystem::rename(path.parent_path(), elsewhere.File("day"));
               std::filesystem::create_directory_symlink(elsewhere.File("day"), path.parent_path());
           },
+          OwnFileState::Ours },
+        { "a folder of the user's with a hard link of it where its folder was",
+          [&](const std::filesystem::path& path) {
+              std::filesystem::rename(path.parent_path(), elsewhere.File("day2"));
+              std::filesystem::create_directories(elsewhere.File("users"));
+              std::filesystem::create_hard_link(elsewhere.File("day2") + "/" + path.filename().string(),
+                                                elsewhere.File("users") + "/" + path.filename().string());
+              std::filesystem::create_directory_symlink(elsewhere.File("users"), path.parent_path());
+          },
           OwnFileState::NotOurs },
+        { "its folder gone, as a disk not mounted",
+          [](const std::filesystem::path& path) { std::filesystem::remove_all(path.parent_path()); },
+          OwnFileState::Unreachable },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +244,20 @@ TEST_F(OwnFileJournalTest, TheStartFindsOnlyTheVeryFileBegunAndLeavesOneHeldOpen
         COwnFileJournal::Entry entry;
         ASSERT_TRUE(m_journal.Find(path.string(), entry));
         c.after(path);
-        EXPECT_EQ(LookAtOwnFile(entry, roots).state, c.state);
+        EXPECT_EQ(COwnFileLook(entry).State(), c.state);
     }
+    // A file begun through a link to a folder of the user's is the client's
+    // there, and found through the link.
+    std::filesystem::create_directories(elsewhere.File("Pictures"));
+    std::filesystem::create_directory_symlink(elsewhere.File("Pictures"), m_folder.Path() / "20261229");
+    const std::string linked = (m_folder.Path() / "20261229" / "Lobby_Camera01_1").string();
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, linked, 100));
+    COwnFileJournal::Entry through;
+    ASSERT_TRUE(m_journal.Find(linked, through));
+    EXPECT_EQ(COwnFileLook(through).State(), OwnFileState::Ours);
+    EXPECT_TRUE(m_journal.Remove(linked));
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.File("Pictures") + "/Lobby_Camera01_1"));
+
     // A writer giving up its file removes only the file it began.
     const std::string replaced = m_folder.File("replaced");
     ASSERT_TRUE(m_journal.Begin(Kind::Download, replaced, 100));
@@ -172,16 +274,60 @@ TEST_F(OwnFileJournalTest, TheStartFindsOnlyTheVeryFileBegunAndLeavesOneHeldOpen
     {
         HeldOpenWriter writer(written, "more");
         ASSERT_TRUE(writer.Started());
-        EXPECT_EQ(LookAtOwnFile(entry, roots).state, OwnFileState::Busy);
+        EXPECT_EQ(COwnFileLook(entry).State(), OwnFileState::Busy);
         ASSERT_TRUE(writer.Finish());
     }
-    const OwnFileLook look = LookAtOwnFile(entry, roots);
-    EXPECT_EQ(look.state, OwnFileState::Ours);
-    EXPECT_TRUE(StillAsLooked(entry, roots, look));
+    const COwnFileLook look(entry);
+    EXPECT_EQ(look.State(), OwnFileState::Ours);
+    EXPECT_TRUE(look.StillAsLooked());
     std::ofstream(written, std::ios::app) << "grown";
-    EXPECT_FALSE(StillAsLooked(entry, roots, look));
-    // Below neither the record nor the snapshot folder of today's settings.
-    EXPECT_EQ(LookAtOwnFile(entry, { elsewhere.Dir() }).state, OwnFileState::Outside);
+    EXPECT_FALSE(look.StillAsLooked());
+}
+
+// A folder put in the place of the one looked at, between the look and the
+// act, is never acted through: the act goes through the folder looked in.
+// What stands in the new folder (a hard link of the client's file under its
+// name, a file of the user's of the name a move would take) stays.
+TEST_F(OwnFileJournalTest, AFolderSwappedForALinkAfterTheLookIsNotActedThrough)
+{
+    TempDir users;
+    const std::filesystem::path day = m_folder.Path() / "20261231";
+    const std::filesystem::path moved = m_folder.Path() / "20261231.moved";
+    std::filesystem::create_directories(day);
+    const std::string name = "Hall_Door_4242";
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, (day / name).string(), 100));
+    std::ofstream((day / name).string(), std::ios::app) << "the client's frames";
+    COwnFileJournal::Entry entry;
+    ASSERT_TRUE(m_journal.Find((day / name).string(), entry));
+    const COwnFileLook look(entry);
+    ASSERT_EQ(look.State(), OwnFileState::Ours);
+    const auto swap = [&] {
+        std::filesystem::rename(day, moved);
+        std::filesystem::create_hard_link(moved / name, users.Path() / name);
+        WriteFile(users.Path() / "Hall_Door_1_2_42.mp4", "the user's video");
+        std::filesystem::create_directory_symlink(users.Path(), day);
+    };
+    swap();
+    EXPECT_TRUE(m_journal.Remove(look));
+    EXPECT_FALSE(std::filesystem::exists(moved / name));
+    EXPECT_EQ(ReadFile(users.Path() / name), "the client's frames");
+    EXPECT_TRUE(std::filesystem::is_symlink(day));
+
+    // By its path once the folder is swapped: the folder is another, and
+    // nothing in it is touched, neither removed nor renamed.
+    std::filesystem::remove(day);
+    std::filesystem::remove(users.Path() / name);
+    std::filesystem::rename(moved, day);
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, (day / name).string(), 100));
+    std::ofstream((day / name).string(), std::ios::app) << "the client's frames";
+    swap();
+    EXPECT_FALSE(m_journal.Move((day / name).string(), (day / "Hall_Door_1_2_42.mp4").string()));
+    EXPECT_EQ(m_journal.MoveToFreeName((day / name).string(), (day / "Hall_Door_3_4_42").string(), ".mp4"), "");
+    EXPECT_FALSE(m_journal.Remove((day / name).string()));
+    EXPECT_EQ(ReadFile(users.Path() / name), "the client's frames");
+    EXPECT_EQ(ReadFile(users.Path() / "Hall_Door_1_2_42.mp4"), "the user's video");
+    EXPECT_FALSE(std::filesystem::exists(users.Path() / "Hall_Door_3_4_42.mp4"));
+    EXPECT_EQ(ReadFile(moved / name), "the client's frames");
 }
 
 TEST_F(OwnFileJournalTest, WritersOnManyThreadsEachLeaveWholeLines)
@@ -234,6 +380,8 @@ TEST_F(OwnFileJournalTest, CompactionKeepsTheOpenEntriesAsTheyWere)
     std::vector<COwnFileJournal::Entry> after;
     ASSERT_TRUE(m_journal.Load(after));
     ASSERT_EQ(after.size(), 2u);
+    std::sort(after.begin(), after.end(),
+              [](const COwnFileJournal::Entry& a, const COwnFileJournal::Entry& b) { return a.path < b.path; });
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(before[i].path);
         EXPECT_EQ(after[i].path, before[i].path);
@@ -271,6 +419,126 @@ TEST_F(OwnFileJournalTest, NoFileIsBegunOrNamedInPlaceOfOneThatIsThere)
     EXPECT_TRUE(std::filesystem::exists(stem + "_2.mp4"));
     EXPECT_FALSE(std::filesystem::exists(working));
     EXPECT_EQ(OpenPaths(), std::vector<std::string>({ stem + "_2.mp4" }));
+}
+
+// Two clients on one application directory (two users, one installed
+// client): each writes a journal of its own, a start or a compaction of one
+// never drops what the other wrote or writes, and a start takes over the
+// journal of one that stopped hard, with every line it wrote to its end.
+TEST_F(OwnFileJournalTest, TwoClientsOnOneApplicationDirectoryEachKeepTheirLines)
+{
+    const auto path = [&](const std::string& name) { return m_folder.File(name); };
+    OtherClient first(m_app.Dir());
+    ASSERT_TRUE(first.Ok("begin D " + path("first_1")));
+    ASSERT_TRUE(first.Ok("load"));
+    const std::string firstJournal = m_app.File(COwnFileJournal::kFileName);
+    const std::string before = ReadFile(firstJournal);
+
+    // This process starts as the second client while the first runs.
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, path("second_1"), 100));
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ path("second_1") }));
+    ASSERT_TRUE(m_journal.Compact());
+    EXPECT_EQ(ReadFile(firstJournal), before);
+    EXPECT_TRUE(std::filesystem::exists(m_app.File(COwnFileJournal::FileName(2))));
+
+    // The first goes on and compacts too; the second's lines stay.
+    ASSERT_TRUE(first.Ok("begin R " + path("first_2")));
+    ASSERT_TRUE(first.Ok("move " + path("first_1") + " " + path("first_1.mp4")));
+    ASSERT_TRUE(first.Ok("begin P " + path("first_1.jpg")));
+    ASSERT_TRUE(first.Ok("begin D " + path("first_3")));
+    first.Ok("end " + path("first_3"));
+    ASSERT_TRUE(first.Ok("compact"));
+    ASSERT_TRUE(first.Ok("begin C " + path("first_4")));
+    ASSERT_TRUE(m_journal.Begin(Kind::Snapshot, path("second_2"), 100));
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ path("second_1"), path("second_2") }));
+    const std::vector<std::string> seenByFirst = first.Say("load");
+    EXPECT_EQ(seenByFirst, std::vector<std::string>({ "open " + path("first_1.jpg"), "open " + path("first_1.mp4"),
+                                                      "open " + path("first_2"), "open " + path("first_4"), "ok" }));
+
+    // The first stops hard: the second's next start takes its journal over.
+    first.Kill();
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ path("first_1.jpg"), path("first_1.mp4"), path("first_2"),
+                                                      path("first_4"), path("second_1"), path("second_2") }));
+    EXPECT_FALSE(std::filesystem::exists(firstJournal));
+    // And a client started after them takes the first name again, while the
+    // second still runs.
+    OtherClient third(m_app.Dir());
+    ASSERT_TRUE(third.Ok("begin D " + path("third_1")));
+    EXPECT_EQ(third.Say("load"), std::vector<std::string>({ "open " + path("third_1"), "ok" }));
+    EXPECT_TRUE(std::filesystem::exists(firstJournal));
+    EXPECT_EQ(OpenPaths().size(), 6u);
+}
+
+// A journal that takes no line (a full disk, a file too large, a journal
+// made unwritable): nothing is begun, the file made for it is removed again,
+// and the writer is told; once the journal takes lines again, files begin.
+TEST_F(OwnFileJournalTest, AFileWhoseLineCannotBeWrittenIsNotBegun)
+{
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, m_folder.File("before"), 100));
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit unlimited = limit;
+    // The journal may not grow by a byte: every new file stays empty.
+    limit.rlim_cur = std::filesystem::file_size(JournalFile());
+    struct sigaction quiet {}, before {};
+    quiet.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &quiet, &before);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool begun = m_journal.Begin(Kind::Snapshot, m_folder.File("snapshot.jpg"), 100);
+    const int beginError = errno;
+    WriteFile(m_folder.File("made by a writer"), "");
+    const bool adopted = m_journal.Adopt(Kind::Recording, m_folder.File("made by a writer"), 100);
+    const int adoptError = errno;
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_FALSE(begun);
+    EXPECT_EQ(beginError, EFBIG);
+    EXPECT_FALSE(adopted);
+    EXPECT_EQ(adoptError, EFBIG);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("snapshot.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("made by a writer")));
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ m_folder.File("before") }));
+    ASSERT_TRUE(m_journal.Begin(Kind::Snapshot, m_folder.File("after.jpg"), 100));
+
+    // A journal that cannot be opened at all: another application directory
+    // where a folder stands at its name.
+    TempDir app;
+    std::filesystem::create_directory(app.Path() / COwnFileJournal::kFileName);
+    g_struStrResource.strAppDir = app.Dir();
+    EXPECT_FALSE(m_journal.Begin(Kind::Cover, m_folder.File("cover.jpg"), 100));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("cover.jpg")));
+}
+
+// While the client runs, ended entries leave the journal: it stays about the
+// size of what is unfinished, whatever the client has done since it started.
+TEST_F(OwnFileJournalTest, TheJournalStaysAboutTheSizeOfWhatIsUnfinished)
+{
+    std::vector<COwnFileJournal::Entry> none;
+    ASSERT_TRUE(m_journal.Load(none));
+    std::vector<std::string> open;
+    size_t largest = 0;
+    for (size_t n = 0; n < 2 * COwnFileJournal::kCompactLines; ++n) {
+        const std::string working = m_folder.File("working_" + std::to_string(n));
+        ASSERT_TRUE(m_journal.Begin(Kind::Download, working, time_t(n)));
+        ASSERT_FALSE(m_journal.MoveToFreeName(working, working + "_done", ".mp4").empty());
+        if (n % 1000 == 0) {
+            // Left unfinished, as by a download still running, with its
+            // cover begun.
+            ASSERT_TRUE(m_journal.Begin(Kind::Cover, working + "_done.jpg", time_t(n)));
+            open.push_back(working + "_done.mp4");
+            open.push_back(working + "_done.jpg");
+            continue;
+        }
+        ASSERT_TRUE(m_journal.Remove(working + "_done.mp4"));
+        largest = std::max<size_t>(largest, std::filesystem::file_size(JournalFile()));
+    }
+    std::sort(open.begin(), open.end());
+    EXPECT_EQ(OpenPaths(), open);
+    const std::string text = ReadFile(JournalFile());
+    const size_t lines = size_t(std::count(text.begin(), text.end(), '\n'));
+    EXPECT_LE(lines, COwnFileJournal::kCompactLines + 8) << lines;
+    // Some four thousand short lines at the most, for any length of run.
+    EXPECT_LT(largest, COwnFileJournal::kCompactLines * 200) << largest;
 }
 
 }  // namespace
