@@ -534,6 +534,18 @@ void BM_StartupWithJournal(benchmark::State& state)
     AppDir dir;
     try {
         Prepare(dir, kDevices);
+        // The record folder as System Option keeps a user's choice: the
+        // entries left by hard stops lie below it.
+        RawDB db(dir.DBPath());
+        db.Exec("CREATE TEMP TABLE Chosen AS SELECT * FROM TCfg_SystemParam WHERE ConfigType = 0;");
+        sqlite3_stmt* chosen = db.Prepare("UPDATE Chosen SET ConfigType = 1, VideoFile = ?;");
+        const std::string video = dir.Dir() + "Share/video/";
+        sqlite3_bind_text(chosen, 1, video.c_str(), -1, SQLITE_TRANSIENT);
+        const int done = sqlite3_step(chosen);
+        sqlite3_finalize(chosen);
+        if (done != SQLITE_DONE)
+            throw std::runtime_error("cannot set the record folder");
+        db.Exec("INSERT INTO TCfg_SystemParam SELECT * FROM Chosen;");
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;
