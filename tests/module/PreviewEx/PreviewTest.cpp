@@ -6,6 +6,7 @@
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "PreviewEx/CPreviewChannel.h"
@@ -21,10 +22,12 @@
 
 #include <algorithm>
 #include <rendra/RendraSim.h>
+#include <storix/Storix.h>
 #include <rendra/RendraSurface.h>
 #include <tunnel/OsnClient.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -443,4 +446,43 @@ TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
     EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
     EXPECT_LE(stored.FileStartTime, stored.FileStopTime);
     EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+}
+
+// The library's word that a recording is finished names a file the preview
+// removes when no player can read it: only the very file the journal says
+// the client began there goes, never one of the user's under that name or
+// one the journal does not name.
+TEST_F(PreviewTest, AFinishedRecordingNoPlayerReadsGoesOnlyWhileItIsTheFileTheClientBegan)
+{
+    CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    const std::filesystem::path folder = RecordFolder().Path() / "127.0.0.2_8000_1_1_-1";
+    std::filesystem::create_directories(folder);
+    const auto finish = [&](const std::filesystem::path& path) {
+        STORIX_FILE_MESSAGE finished{};
+        strncpy(finished.path, path.c_str(), sizeof finished.path - 1);
+        RecordMsgCallBack(STORIX_MSG_FILE_FINISHED, &finished, sizeof finished, &preview.GetRecord());
+    };
+    // Begun by the client, and nothing a player reads was written: it goes.
+    const std::filesystem::path own = folder / "127.0.0.2_8000_1_1_-1_20261231080000.mp4";
+    ASSERT_TRUE(COwnFileJournal::Instance().Begin(COwnFileJournal::Kind::Recording, own.string(), 1));
+    finish(own);
+    EXPECT_FALSE(std::filesystem::exists(own));
+    // Begun by the client and replaced by the user's file of that name.
+    const std::filesystem::path replaced = folder / "127.0.0.2_8000_1_1_-1_20261231090000.mp4";
+    ASSERT_TRUE(COwnFileJournal::Instance().Begin(COwnFileJournal::Kind::Recording, replaced.string(), 1));
+    std::filesystem::remove(replaced);
+    WriteFile(replaced, "the user's video");
+    finish(replaced);
+    EXPECT_EQ(ReadFile(replaced), "the user's video");
+    // Never begun by the client.
+    const std::filesystem::path users = folder / "127.0.0.2_8000_1_1_-1_20261231100000.mp4";
+    WriteFile(users, "the user's copy");
+    finish(users);
+    EXPECT_EQ(ReadFile(users), "the user's copy");
+    preview.StopPreview();
 }
