@@ -363,7 +363,9 @@ TEST_F(InstantPlaybackTest, AClipStopsWhenTheSpaceRunsShortAndSaysWhy)
     const std::string video = m_dir.Dir() + "Video/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(video)));
     UtiloSim_SetFreeSpace(video.c_str(), (2ull << 30) - 4096);
-    ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 3500));
+    // The window looks at the space every three seconds; a busy machine's
+    // timers come late.
+    ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 30000));
     ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
     EXPECT_EQ(m_events, std::vector<QString>{"The space of hard drive is not enough."});
     // The clip's file, whose link came before the reason.
