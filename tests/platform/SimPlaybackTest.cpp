@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -314,6 +317,35 @@ void Count(int32_t, uint32_t type, uint8_t*, uint32_t length, uint32_t user)
         ++g_delivered[user].headers;
 }
 
+// Each frame of a playback as it came, taken on the delivery thread: when,
+// the stream bytes that came before it, and the position the handle gave
+// while the frame was being taken. What it says does not hang on how often
+// the test's own thread got to look.
+struct Arrival {
+    std::chrono::steady_clock::time_point at;
+    uint64_t bytesBefore = 0;
+    uint32_t position = 0;
+};
+
+struct Arrivals {
+    std::mutex mutex;
+    std::vector<Arrival> frames;
+    uint64_t bytes = 0;
+};
+
+Arrivals g_arrivals;
+
+void Record(int32_t handle, uint32_t type, uint8_t*, uint32_t length, uint32_t)
+{
+    if (type != CORLINK_DATA_STREAM)
+        return;
+    const auto at = std::chrono::steady_clock::now();
+    const uint32_t position = Position(handle);
+    std::lock_guard<std::mutex> lock(g_arrivals.mutex);
+    g_arrivals.frames.push_back({at, g_arrivals.bytes, position});
+    g_arrivals.bytes += length;
+}
+
 // The demo world's recorders as shipped: what they list and how they send it.
 class SimDemoPlaybackTest : public SimTest {
 protected:
@@ -340,25 +372,20 @@ protected:
         return found;
     }
 
-    // Plays the handle to its end into counter `slot`; the positions it
-    // answered on the way, in order, each once.
-    static std::vector<uint32_t> PlayOut(int32_t handle, uint32_t slot)
+    // Plays the handle to its end through the callback, which gets `user`.
+    static void PlayOut(int32_t handle, CORLINK_PLAYDATA_CALLBACK callback, uint32_t user)
+    {
+        EXPECT_TRUE(CORLINK_SetPlayDataCallBack(handle, callback, user));
+        EXPECT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
+        EXPECT_TRUE(ZelvioTest::WaitFor([&] { return Position(handle) == 100; }, std::chrono::seconds(60)));
+        EXPECT_TRUE(CORLINK_StopPlayBack(handle));
+    }
+    // Plays the handle to its end into counter `slot`.
+    static void PlayOut(int32_t handle, uint32_t slot)
     {
         g_delivered[slot].bytes = 0;
         g_delivered[slot].headers = 0;
-        std::vector<uint32_t> positions;
-        EXPECT_TRUE(CORLINK_SetPlayDataCallBack(handle, Count, slot));
-        EXPECT_TRUE(CORLINK_PlayBackControl(handle, CORLINK_PLAYSTART, 0, nullptr));
-        EXPECT_TRUE(ZelvioTest::WaitFor(
-            [&] {
-                const uint32_t position = Position(handle);
-                if (positions.empty() || positions.back() != position)
-                    positions.push_back(position);
-                return position == 100;
-            },
-            std::chrono::seconds(60)));
-        EXPECT_TRUE(CORLINK_StopPlayBack(handle));
-        return positions;
+        PlayOut(handle, Count, slot);
     }
 };
 
@@ -411,9 +438,15 @@ TEST_F(SimDemoPlaybackTest, EachListedFileSizeIsTheBytesItsPlaybackDelivers)
 }
 
 // The demo recorder sends at a network's pace, not as fast as memory goes:
-// a download shows its progress step by step, and reaches its end.
+// a download shows its progress step by step, and reaches its end. Read
+// from the frames as they came, on the thread that delivered them: a busy
+// machine only makes them later, never earlier.
 TEST_F(SimDemoPlaybackTest, TheDemoRecorderSendsAtAPaceADownloadShowsStepByStep)
 {
+    // The Lobby DVR's playbackRate in the demo world, in bytes a second.
+    constexpr double kBytesPerSecond = 16000 * 1000 / 8.0;
+    // It sends in runs of a few milliseconds' worth of frames.
+    constexpr double kRunSeconds = 0.010;
     const int32_t user = Login("127.0.0.2", 8000);
     ASSERT_GE(user, 0);
     const time_t now = time(nullptr);
@@ -425,14 +458,39 @@ TEST_F(SimDemoPlaybackTest, TheDemoRecorderSendsAtAPaceADownloadShowsStepByStep)
                                                 int(start.minute), int(start.second)) + 180);
     const int32_t handle = CORLINK_PlayBackByTime(user, 1, &found.front().startTime, &stop, nullptr);
     ASSERT_GE(handle, 0) << CORLINK_GetLastError();
-    const std::vector<uint32_t> positions = PlayOut(handle, 2);
-    ASSERT_FALSE(positions.empty());
-    EXPECT_EQ(positions.back(), 100u);
-    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
-    // Seen on the way at a poll every millisecond: unpaced, the whole span
-    // goes by within a few polls.
-    const auto between = std::count_if(positions.begin(), positions.end(),
-                                       [](uint32_t position) { return position > 0 && position < 100; });
-    EXPECT_GE(between, 25) << "positions seen: " << positions.size();
+    {
+        std::lock_guard<std::mutex> lock(g_arrivals.mutex);
+        g_arrivals.frames.clear();
+        g_arrivals.bytes = 0;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    PlayOut(handle, Record, 0);
     CORLINK_Logout_V30(user);
+
+    std::lock_guard<std::mutex> lock(g_arrivals.mutex);
+    const std::vector<Arrival>& frames = g_arrivals.frames;
+    ASSERT_EQ(frames.size(), size_t(180 * SimStream::kFrameRate));
+    // No frame came before the rate allowed the bytes ahead of it.
+    double lead = -1e9;
+    size_t leading = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const double due = double(frames[i].bytesBefore) / kBytesPerSecond;
+        const double came = std::chrono::duration<double>(frames[i].at - started).count();
+        if (due - came > lead) {
+            lead = due - came;
+            leading = i;
+        }
+    }
+    EXPECT_LE(lead, kRunSeconds) << "frame " << leading << " of " << frames.size() << " came " << lead * 1000
+                                 << " ms before its time at the rate, " << g_arrivals.bytes << " bytes in all";
+    // The position climbs a percent at a time as the frames come, each step
+    // no sooner than the rate lets its share of the bytes through.
+    std::vector<uint32_t> steps;
+    for (const Arrival& frame : frames) {
+        if (steps.empty() || steps.back() != frame.position)
+            steps.push_back(frame.position);
+    }
+    std::vector<uint32_t> percents(100);
+    std::iota(percents.begin(), percents.end(), 0u);
+    EXPECT_EQ(steps, percents);
 }

@@ -1623,6 +1623,25 @@ inline QImage Grab(QWidget& shown)
     return picture;
 }
 
+// The X screen, grabbed again until `shows` finds on it what it looks for or
+// the time-out passed; the last grab either way. A player's picture reaches
+// the server when the player and the server get to it, later on a busy
+// machine. `before` runs before each grab (the stream's next frame).
+inline QImage GrabScreenUntil(const std::function<bool(const QImage&)>& shows,
+                              const std::function<void()>& before = {}, int timeoutMs = 20000)
+{
+    QImage screen;
+    WaitForUi(
+        [&] {
+            if (before)
+                before();
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            return shows(screen);
+        },
+        timeoutMs);
+    return screen;
+}
+
 // Keeps a picture among the build's artefacts for a person to look at. The
 // windows on the screen at that moment are held to the text and contrast
 // checks as well.

@@ -392,6 +392,14 @@ bool CorlinkSim_SetPlaybackRate(const std::string& id, uint32_t kilobitsPerSecon
     return true;
 }
 
+bool CorlinkSim_SetPlaybackHook(const std::string& id, CorlinkSim_PlaybackHook hook)
+{
+    if (!KnownDevice(id))
+        return false;
+    Playbacks::Instance().SetHook(id, std::move(hook));
+    return true;
+}
+
 int64_t CorlinkSim_PlaybackSpeed(int32_t handle)
 {
     PlaybackFeedPtr feed = Playbacks::Instance().Find(handle);

@@ -108,6 +108,14 @@ int64_t PlaybackFeed::Rate() const
     return device > 0 ? device : client;
 }
 
+void PlaybackFeed::SetHook(std::shared_ptr<const CorlinkSim_PlaybackHook> hook)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_calling || m_callingThread != std::this_thread::get_id())
+        m_idle.wait(lock, [this] { return !m_calling; });
+    m_hook = std::move(hook);
+}
+
 void PlaybackFeed::SetAllowance(int64_t frames)
 {
     m_allowance = frames;
@@ -181,15 +189,18 @@ PlaybackFeed::Clock::time_point PlaybackFeed::Pump()
     }
     CORLINK_PLAYDATA_CALLBACK callback = m_callback;
     const uint32_t user = m_user;
+    const std::shared_ptr<const CorlinkSim_PlaybackHook> hook = type == CORLINK_DATA_STREAM ? m_hook : nullptr;
     m_calling = true;
     m_callingThread = std::this_thread::get_id();
     lock.unlock();
     callback(m_setup.handle, type, data, length, user);
-    lock.lock();
-    m_calling = false;
     // Counted once the call returned: the position says what the owner has.
     if (type == CORLINK_DATA_STREAM)
         ++m_sent;
+    if (hook)
+        (*hook)(m_setup.handle, int64_t(m_sent.load()));
+    lock.lock();
+    m_calling = false;
     m_idle.notify_all();
     return Clock::now();
 }

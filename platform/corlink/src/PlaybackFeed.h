@@ -7,6 +7,7 @@
 #include "SimDevice.h"
 
 #include <corlink/Corlink.h>
+#include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
 
 #include <atomic>
@@ -74,6 +75,9 @@ public:
     // The header goes out again before the next frame; a new session's
     // header with newSession.
     void ResendHeader(bool newSession);
+    // Runs after each frame's callback returned (null: none); waits until no
+    // call of the old one runs, unless on this feed's thread.
+    void SetHook(std::shared_ptr<const CorlinkSim_PlaybackHook> hook);
 
 private:
     using Clock = DeliveryThread::Clock;
@@ -89,6 +93,7 @@ private:
     mutable std::condition_variable m_idle;
     CORLINK_PLAYDATA_CALLBACK m_callback = nullptr;
     uint32_t m_user = 0;
+    std::shared_ptr<const CorlinkSim_PlaybackHook> m_hook;
     bool m_calling = false;
     std::thread::id m_callingThread;
     bool m_started = false;

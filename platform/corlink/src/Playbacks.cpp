@@ -17,6 +17,9 @@ void Playbacks::Add(const PlaybackFeedPtr& feed)
     auto allowance = feed->Device() ? m_allowance.find(feed->Device()->id) : m_allowance.end();
     if (allowance != m_allowance.end())
         feed->SetAllowance(allowance->second);
+    auto hook = feed->Device() ? m_hooks.find(feed->Device()->id) : m_hooks.end();
+    if (hook != m_hooks.end())
+        feed->SetHook(hook->second);
 }
 
 void Playbacks::SetAllowance(const std::string& deviceId, int64_t frames)
@@ -35,6 +38,27 @@ void Playbacks::SetAllowance(const std::string& deviceId, int64_t frames)
     }
     for (const PlaybackFeedPtr& feed : feeds)
         feed->SetAllowance(frames);
+}
+
+void Playbacks::SetHook(const std::string& deviceId, CorlinkSim_PlaybackHook hook)
+{
+    std::vector<PlaybackFeedPtr> feeds;
+    std::shared_ptr<const CorlinkSim_PlaybackHook> shared;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (hook) {
+            shared = std::make_shared<const CorlinkSim_PlaybackHook>(std::move(hook));
+            m_hooks[deviceId] = shared;
+        } else {
+            m_hooks.erase(deviceId);
+        }
+        for (const auto& entry : m_feeds) {
+            if (entry.second->Device() && entry.second->Device()->id == deviceId)
+                feeds.push_back(entry.second);
+        }
+    }
+    for (const PlaybackFeedPtr& feed : feeds)
+        feed->SetHook(shared);
 }
 
 int64_t Playbacks::FramesSentBy(const std::string& deviceId) const
@@ -179,6 +203,7 @@ void Playbacks::Reset()
     m_failNext.clear();
     m_failNextLabel.clear();
     m_allowance.clear();
+    m_hooks.clear();
 }
 
 }  // namespace CorlinkSim

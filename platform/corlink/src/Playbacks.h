@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     size_t CountOf(const DevicePtr& device) const;
     // The device's open and later feeds send at most that many frames.
     void SetAllowance(const std::string& deviceId, int64_t frames);
+    // The device's open and later feeds run the hook after each frame.
+    void SetHook(const std::string& deviceId, CorlinkSim_PlaybackHook hook);
     size_t BreakDevice(const std::string& deviceId);
     size_t ResendHeaders(const std::string& deviceId, bool newSession);
     int64_t FramesSentBy(const std::string& deviceId) const;
@@ -49,6 +52,7 @@ private:
     std::map<std::string, uint32_t> m_failNext;
     std::map<std::string, uint32_t> m_failNextLabel;
     std::map<std::string, int64_t> m_allowance;
+    std::map<std::string, std::shared_ptr<const CorlinkSim_PlaybackHook>> m_hooks;
 };
 
 }  // namespace CorlinkSim

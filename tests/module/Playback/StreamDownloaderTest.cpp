@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <regex>
 
 using namespace Zelvio;
@@ -417,18 +418,27 @@ TEST_F(StreamDownloaderTest, APacedDownloadShowsItsProgressStepByStepToTheEnd)
         CStreamDownloader downloader;
         DownloadLog log(downloader);
         ASSERT_TRUE(downloader.SetParams(Param()));
-        ASSERT_TRUE(c.start(downloader));
+        // The progress as each frame went in, read on the thread that
+        // delivered it: a busy machine makes no step vanish.
+        std::mutex madeMutex;
         std::vector<int> seen;
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(CorlinkSim_SetPlaybackHook("dvr", [&](int32_t, int64_t) {
+            const int progress = downloader.GetTotalDownloadPos();
+            std::lock_guard<std::mutex> lock(madeMutex);
+            if (seen.empty() || seen.back() != progress)
+                seen.push_back(progress);
+        }));
+        ASSERT_TRUE(c.start(downloader));
+        const bool ended = WaitFor(
             [&] {
-                const int progress = downloader.GetTotalDownloadPos();
-                if (seen.empty() || seen.back() != progress)
-                    seen.push_back(progress);
                 const std::vector<int> states = log.States();
                 return std::find(states.begin(), states.end(), int(CStreamDownloader::StateDownloadEnd)) != states.end();
             },
-            std::chrono::seconds(60)));
+            std::chrono::seconds(60));
+        ASSERT_TRUE(CorlinkSim_SetPlaybackHook("dvr", nullptr));
+        ASSERT_TRUE(ended);
         EXPECT_EQ(downloader.GetTotalDownloadPos(), 100);
+        std::lock_guard<std::mutex> lock(madeMutex);
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
         const auto between = std::count_if(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; });
         EXPECT_GE(between, 10) << "values seen: " << seen.size();

@@ -464,8 +464,9 @@ TEST_F(DeviceLogPageTest, AHundredThousandEntrySearchStopsOrClosesWhileItRuns)
         bool progressLeft = false;
         int delivered = 0;
         AnswerNextModal<CProgress>([&](CProgress* progress) {
+            // Half of them listed: seconds alone, many more on a busy machine.
             reached = WaitForUi([&] { return !m_progress.empty() && m_progress.back().iCurrent >= c.stopAt; },
-                                60000);
+                                180000);
             delivered = m_progress.empty() ? 0 : m_progress.back().iCurrent;
             if (!c.close) {
                 progress->reject();

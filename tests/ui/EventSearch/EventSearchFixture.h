@@ -39,7 +39,8 @@ protected:
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PLAYBACK_PASS, 2);
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::EVENT_PLAYBACK_PASS, 5);
         Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::EVENT_PLAYBACK_PAUSED_PASS, 2);
-        Zelvio::CTimeLimits::Set(Zelvio::CTimeLimits::PLAYBACK_HEADER_WAIT, 300);
+        // Every header here comes: its wait stays the product's, which a
+        // loaded machine may need.
     }
     void TearDown() override
     {

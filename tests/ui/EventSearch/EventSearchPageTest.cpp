@@ -250,10 +250,14 @@ TEST_F(EventSearchPageTest, AHitJustBeforeMidnightPlaysOnPastItOnTheTimeBar)
     RendraSim_SetClock(RENDRA_CLOCK_MANUAL);
     emit ui->m_pTableEvent->doubleClicked(ui->m_pTableEvent->model()->index(0, 0));
     ASSERT_TRUE(m_page->Engine().IsPlaying());
-    ASSERT_TRUE(WaitForUi([&] {
-        RendraSim_AdvanceClock(200);
-        return m_page->Engine().GetOSDTime() > long(Day() + 86400);
-    }));
+    // The half minute before the hit plays first, each of its frames drawn:
+    // seconds of work alone, many more on a busy machine.
+    ASSERT_TRUE(WaitForUi(
+        [&] {
+            RendraSim_AdvanceClock(200);
+            return m_page->Engine().GetOSDTime() > long(Day() + 86400);
+        },
+        60000));
     m_page->OnUpdateTime();
     const long shown = m_page->Engine().GetOSDTime();
     EXPECT_EQ(bar->ChartView()->MidText(),

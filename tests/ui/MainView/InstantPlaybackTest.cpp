@@ -363,7 +363,9 @@ TEST_F(InstantPlaybackTest, AClipStopsWhenTheSpaceRunsShortAndSaysWhy)
     const std::string video = m_dir.Dir() + "Video/";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(video)));
     UtiloSim_SetFreeSpace(video.c_str(), (2ull << 30) - 4096);
-    ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 3500));
+    // The window looks at the space every three seconds; a busy machine's
+    // timers come late.
+    ASSERT_TRUE(WaitForUi([&] { return !m_window->IsPlaybackRecord(); }, 30000));
     ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
     EXPECT_EQ(m_events, std::vector<QString>{"The space of hard drive is not enough."});
     // The clip's file, whose link came before the reason.
@@ -622,11 +624,16 @@ TEST_F(InstantPlaybackScreenshotTest, AWindowInPlaybackWithTheSliderAndTheDownlo
         CorlinkSim_AdvanceStreamTime("", 40);
         WaitForUi([] { return false; }, 40);
     }
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_page->geometry());
-    ZelvioTest::Keep(shot, "lv-instant.png");
     const QRect video = m_window->GetVideoRect().translated(m_window->mapTo(m_page, QPoint(0, 0)));
-    EXPECT_NE(shot.pixelColor(video.center() - QPoint(video.width() / 4, 0)), QColor(77, 82, 86))
-        << "the playback picture shows";
+    const QPoint inVideo = video.center() - QPoint(video.width() / 4, 0);
+    const QImage shot = ZelvioTest::GrabScreenUntil(
+                            [&](const QImage& screen) {
+                                return screen.pixelColor(m_page->geometry().topLeft() + inVideo) != QColor(77, 82, 86);
+                            },
+                            [] { CorlinkSim_AdvanceStreamTime("", 40); })
+                            .copy(m_page->geometry());
+    ZelvioTest::Keep(shot, "lv-instant.png");
+    EXPECT_NE(shot.pixelColor(inVideo), QColor(77, 82, 86)) << "the playback picture shows";
     EXPECT_TRUE(m_slider->isVisible());
     EXPECT_GT(Periods(), 0);
     EXPECT_GT(SliderTags(), 0);

@@ -744,17 +744,22 @@ TEST_F(MainViewInputScreenshotTest, AZoomRectangleOverAPageCycleFromTheXScreen)
         CorlinkSim_AdvanceStreamTime("dvr", 40);
         WaitForUi([] { return false; }, 40);
     }
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_page->geometry());
+    const QPoint origin = frame->mapTo(m_page, QPoint(0, 0));
+    // The frame's picture is scaled to the surface; look near the left edge.
+    const auto edgeOn = [&](const QImage& page) {
+        const QImage scaled = page.copy(QRect(origin, frame->size()));
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (scaled.pixelColor(from.x() + dx, (from.y() + to.y()) / 2) == QColor(172, 168, 168))
+                return true;
+        }
+        return false;
+    };
+    const QImage shot = ZelvioTest::GrabScreenUntil([&](const QImage& screen) {
+                            return edgeOn(screen.copy(m_page->geometry()));
+                        }).copy(m_page->geometry());
     ZelvioTest::Keep(shot, "lv-input.png");
     Mouse(frame, QEvent::MouseButtonRelease, to);
-
-    const QPoint origin = frame->mapTo(m_page, QPoint(0, 0));
-    const QImage scaled = shot.copy(QRect(origin, frame->size()));
-    // The frame's picture is scaled to the surface; look near the left edge.
-    bool edge = false;
-    for (int dx = -2; dx <= 2 && !edge; ++dx)
-        edge = scaled.pixelColor(from.x() + dx, (from.y() + to.y()) / 2) == QColor(172, 168, 168);
-    EXPECT_TRUE(edge) << "the rectangle's left edge is on the screen";
+    EXPECT_TRUE(edgeOn(shot)) << "the rectangle's left edge is on the screen";
     EXPECT_EQ(Child("m_pBtnCycle")->toolTip(), QStringLiteral("Stop Cycling"));
 }
 

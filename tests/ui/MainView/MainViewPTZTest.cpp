@@ -242,9 +242,12 @@ TEST_F(MainViewPTZScreenshotTest, ThePanelOverALiveWindowFromTheXScreen)
     ASSERT_TRUE(WaitForUi([&] { return light->isCheckable(); }, 3000));
     WaitForUi([] { return false; }, 60);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_page->geometry());
-    ZelvioTest::Keep(shot, "lv-ptz.png");
     const QRect video = m_window->GetVideoRect().translated(m_window->mapTo(m_page, QPoint(0, 0)));
+    const QPoint inVideo = m_page->geometry().topLeft() + video.topRight() + QPoint(-20, 20);
+    const QImage shot = ZelvioTest::GrabScreenUntil([&](const QImage& screen) {
+                            return screen.pixelColor(inVideo) != QColor(77, 82, 86);
+                        }).copy(m_page->geometry());
+    ZelvioTest::Keep(shot, "lv-ptz.png");
     // The panel stands on the page's state strip, at its left edge.
     EXPECT_EQ(m_panel->pos(), m_page->GetPTZPos());
     EXPECT_NE(shot.pixelColor(video.topRight() + QPoint(-20, 20)), QColor(77, 82, 86)) << "the live picture shows";

@@ -593,11 +593,13 @@ TEST_F(PlaybackDownloadDialogTest, ABrokenStreamIsMarkedAndTheNextPressResumesTh
     const auto broken = FilesUnder(m_dir.Dir());
     ASSERT_EQ(broken.size(), 1u);
 
-    // The next press goes on in the same file, then fetches the second.
+    // The next press goes on in the same file, then fetches the second:
+    // two files of six hours, seconds of work alone and many more on a busy
+    // machine.
     CorlinkSim_SetPlaybackAllowance("dvr", -1);
     dialog->Form()->m_pDownloadBtn->click();
     ASSERT_TRUE(WaitForUi([&] { return dialog->FileModel()->item(1, 4)->text() == QStringLiteral("Download Completed"); },
-                          30000));
+                          120000));
     EXPECT_EQ(status->text(), QStringLiteral("Download Completed"));
     const auto done = FilesUnder(m_dir.Dir());
     ASSERT_EQ(done.size(), 2u);

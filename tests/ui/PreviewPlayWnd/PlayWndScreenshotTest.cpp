@@ -66,9 +66,15 @@ TEST_F(PlayWndScreenshotTest, ASelectedWindowWithItsPictureBesideTheStateWindow)
         WaitForUi([] { return false; }, 40);
     }
 
-    QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(0, 0, 1160, 440);
-    ZelvioTest::Keep(shot, "lv-playwnd.png");
     const QRect video = window.GetVideoRect().translated(window.pos());
+    const QImage shot = ZelvioTest::GrabScreenUntil(
+                            [&](const QImage& screen) {
+                                return screen.pixelColor(video.center()) != QColor(77, 82, 86)
+                                    && screen.pixelColor(window.pos() + QPoint(0, 100)) == QColor(Qt::yellow);
+                            },
+                            [] { CorlinkSim_AdvanceStreamTime("", 40); })
+                            .copy(0, 0, 1160, 440);
+    ZelvioTest::Keep(shot, "lv-playwnd.png");
     const QColor inside = shot.pixelColor(video.center());
     EXPECT_NE(inside, QColor(77, 82, 86)) << "the player's picture shows";
     EXPECT_EQ(shot.pixelColor(window.pos() + QPoint(0, 100)), QColor(Qt::yellow)) << "the selection border";

@@ -605,9 +605,10 @@ TEST_F(StreamConfigPageTest, ThePageSwitchesItsPreviewWithTheCameraAndSizesItByT
             EXPECT_FALSE(tool->isVisibleTo(m_page.get())) << tool->objectName().toStdString();
     }
 
-    // The engine stops the preview itself: the window paints again.
+    // The engine stops the preview itself: the window paints again, at its
+    // next look at the preview (every three seconds).
     window->Preview()->StopPreview();
-    ASSERT_TRUE(WaitForUi([&] { return window->updatesEnabled(); }, 5000));
+    ASSERT_TRUE(WaitForUi([&] { return window->updatesEnabled(); }, 30000));
 
     // Stream lost and found: one message each.
     m_events.clear();

@@ -978,9 +978,16 @@ NamePickSeen PickName(XInput& input, CUserLoginDialog* dialog, Mode mode, const 
         QScrollBar* bar = list->verticalScrollBar();
         if (bar->maximum() > 0) {
             const int before = bar->value();
-            for (int notch = 0; notch < 3; ++notch)
+            // Each notch has scrolled before the next goes, and all of them
+            // before the row is chosen: one the client had not yet read moved
+            // other rows under the click.
+            for (int notch = 0; notch < 3; ++notch) {
+                const int at = bar->value();
                 input.Click(GlobalRect(list->viewport()).center(), 5);
-            EXPECT_TRUE(QTest::qWaitFor([&]() { return bar->value() > before; }, 5000)) << label << ": no scrolling";
+                static_cast<void>(
+                    QTest::qWaitFor([&]() { return bar->value() > at || bar->value() == bar->maximum(); }, 5000));
+            }
+            EXPECT_GT(bar->value(), before) << label << ": no scrolling";
         }
         const RowClick click = RowToClick(list, password);
         seen.picked = click.row.data().toString();

@@ -381,6 +381,13 @@ CORLINK_API int64_t CorlinkSim_PlaybackSpeed(int32_t handle);
 // most (its world's playbackRate; 0: as fast as the client takes them).
 // False for an unknown device.
 CORLINK_API bool CorlinkSim_SetPlaybackRate(const std::string& id, uint32_t kilobitsPerSecond);
+// Called on a playback's delivery thread each time the client's data
+// callback returned from a frame, with the handle and the frames it has
+// taken so far: what the client made of each frame can be read as it was
+// made. For the device's playbacks open now and later; null takes it away
+// (once it returns, the old hook no longer runs). False for an unknown device.
+using CorlinkSim_PlaybackHook = std::function<void(int32_t handle, int64_t framesTaken)>;
+CORLINK_API bool CorlinkSim_SetPlaybackHook(const std::string& id, CorlinkSim_PlaybackHook hook);
 
 // --------------------------------------------------------------- searches
 //
