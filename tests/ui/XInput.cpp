@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -11,7 +15,14 @@ namespace ZelvioTest {
 
 XInput::XInput()
 {
+    // A server busy with the client's own connection may refuse one for a
+    // moment on a loaded machine: asked again for some seconds.
     Display* display = XOpenDisplay(nullptr);
+    const char* named = std::getenv("DISPLAY");
+    for (int attempt = 0; !display && named && *named && attempt < 100; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(nullptr);
+    }
     if (!display)
         return;
     int event = 0, error = 0, major = 0, minor = 0;
