@@ -54,6 +54,19 @@ public:
     void Restart() { m_since.start(); }
     // Whether the current stage has stood ms milliseconds.
     bool Stood(qint64 ms) const { return m_since.elapsed() >= ms; }
+    // Whether the pass has nothing to do now: no window yet, or done. A
+    // stage after the first that stood limit ms ends the pass, given up; the
+    // checks after it say where it stood.
+    bool Idle(QWidget* window, Stage first, Stage done, qint64 limit)
+    {
+        if (!window || At(done))
+            return true;
+        if (!At(first) && Stood(limit)) {
+            Finish(done, window);
+            return true;
+        }
+        return false;
+    }
 
 private:
     Stage m_stage;

@@ -163,12 +163,8 @@ TEST_F(LiveViewClientTest, TheMainViewShowsTheFirstGroupThenAllInFittedLayouts)
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
-        if (!window || stages.At(Done))
+        if (stages.Idle(window, Waiting, Done, 40000))
             return;
-        if (!stages.At(Waiting) && stages.Stood(40000)) {
-            stages.Finish(Done, window);  // given up; the checks below say where it stood
-            return;
-        }
         CMainviewGroupModel* model = GroupModel();
         switch (stages.Current()) {
         case Waiting:
@@ -650,12 +646,8 @@ TEST_F(LiveViewClientTest, TheSnapshotButtonsNoticeShowsTheWholePathOfThePicture
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
-        if (!window || stages.At(Done))
+        if (stages.Idle(window, Waiting, Done, 30000))
             return;
-        if (!stages.At(Waiting) && stages.Stood(30000)) {
-            stages.Finish(Done, window);  // given up; the checks below say where it stood
-            return;
-        }
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();
@@ -717,12 +709,8 @@ TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeav
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
-        if (!window || stages.At(Done))
+        if (stages.Idle(window, Waiting, Done, 30000))
             return;
-        if (!stages.At(Waiting) && stages.Stood(30000)) {
-            stages.Finish(Done, window);  // given up; the checks below say where it stood
-            return;
-        }
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();

@@ -204,12 +204,8 @@ TEST_F(PlaybackClientTest, ThePageOpensFromTheControlPanelAndMarksTheDaysOfTheTi
 
     EXPECT_EQ(RunClient(m_business, 20, [&]() {
         CMainWindow* window = ShownMainWindow();
-        if (!window || stages.At(Done))
+        if (stages.Idle(window, Waiting, Done, 30000))
             return;
-        if (!stages.At(Waiting) && stages.Stood(30000)) {
-            stages.Finish(Done, window);  // given up; the checks below say where it stood
-            return;
-        }
         switch (stages.Current()) {
         case Waiting:
             treeBeforePage = CModelManager::Instance()->FindModel(CModelManager::PlaybackGroup) != nullptr;

@@ -67,14 +67,6 @@ void AppendEscaped(std::string& text, const std::string& path)
     text.append(path, from, std::string::npos);
 }
 
-std::string Escaped(const std::string& path)
-{
-    std::string text;
-    text.reserve(path.size());
-    AppendEscaped(text, path);
-    return text;
-}
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -212,6 +204,16 @@ void FlushFolder(const std::string& folder)
     }
 }
 
+// Whether name in the open folder is still the file open as fd: another
+// process may have renamed it away, or put another in its place.
+bool NamesFile(int folder, const std::string& name, int fd)
+{
+    struct stat held {}, named {};
+    return fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
+        && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == held.st_ino
+        && named.st_dev == held.st_dev;
+}
+
 std::string FolderPart(const std::string& path)
 {
     const size_t slash = path.rfind('/');
@@ -277,14 +279,6 @@ void AppendBeganLine(std::string& text, const std::string& path, const COwnFileJ
     text += ' ';
     AppendEscaped(text, path);
     text += '\n';
-}
-
-std::string BeganLine(const std::string& path, const COwnFileJournal::Kept& entry)
-{
-    std::string line;
-    AppendBeganLine(line, path, entry);
-    line.pop_back();
-    return line;
 }
 
 COwnFileJournal::Kept KeptOf(const COwnFileJournal::Entry& entry)
@@ -535,7 +529,7 @@ int COwnFileJournal::OpenOwn()
                 Failed(name, "lock", error);
                 return -1;
             }
-            struct stat held {}, named {};
+            struct stat held {};
             if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
                 close(fd);
                 Failed(name, "no file", EINVAL);
@@ -543,8 +537,7 @@ int COwnFileJournal::OpenOwn()
             }
             // A client that ended renamed it away, or one that writes it
             // afresh put another in its place, since it was opened.
-            if (fstatat(m_folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != held.st_ino
-                || named.st_dev != held.st_dev) {
+            if (!NamesFile(m_folderFd, name, fd)) {
                 close(fd);
                 continue;
             }
@@ -586,15 +579,14 @@ bool COwnFileJournal::WritePending()
     return m_pending.empty() || Append(std::string(), false);
 }
 
-bool COwnFileJournal::Append(const std::string& line, bool flush)
+bool COwnFileJournal::Append(const std::string& lines, bool flush)
 {
     const int fd = File();
     if (fd < 0)
         return false;
     std::string text;
     text.swap(m_pending);
-    if (!line.empty())
-        text += line + "\n";
+    text += lines;
     const off_t end = lseek(fd, 0, SEEK_END);
     if (!WriteAll(fd, text)) {
         const int error = errno;
@@ -621,7 +613,9 @@ bool COwnFileJournal::Append(const std::string& line, bool flush)
 bool COwnFileJournal::Record(const Entry& entry)
 {
     // Flushed: the file gets its first byte only after this.
-    if (!Append(BeganLine(entry.path, KeptOf(entry)), true))
+    std::string line;
+    AppendBeganLine(line, entry.path, KeptOf(entry));
+    if (!Append(line, true))
         return false;
     m_open[entry.path] = KeptOf(entry);
     CompactIfLarge();
@@ -707,7 +701,8 @@ bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)
         errno = ENOENT;
         return false;
     }
-    if (FolderPart(from) != FolderPart(to) || to.size() <= FolderPart(to).size()) {
+    const std::string folder = FolderPart(to);
+    if (FolderPart(from) != folder || to.size() <= folder.size()) {
         errno = EXDEV;
         return false;
     }
@@ -716,11 +711,15 @@ bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)
         errno = ENOENT;
         return false;
     }
-    if (!RenameNoReplaceAt(look.Folder(), look.Name(), to.substr(FolderPart(to).size())))
+    if (!RenameNoReplaceAt(look.Folder(), look.Name(), to.substr(folder.size())))
         return false;
     const int error = errno;
     MoveEntry(m_open, from, to);
-    Append("M " + Escaped(from) + " " + Escaped(to), false);
+    std::string line = "M ";
+    AppendEscaped(line, from);
+    line += ' ';
+    AppendEscaped(line, to);
+    Append(line + '\n', false);
     CompactIfLarge();
     errno = error;
     return true;
@@ -752,22 +751,26 @@ std::string COwnFileJournal::MoveToFreeName(const std::string& from, const std::
     return std::string();
 }
 
+void COwnFileJournal::EndLocked(Entries::iterator entry)
+{
+    // Written with the next line: lost to a stop, it only makes the next
+    // start look at the file once more.
+    m_pending += "E ";
+    AppendEscaped(m_pending, entry->first);
+    m_pending += '\n';
+    m_open.erase(entry);
+    if (m_pending.size() > kPendingLimit)
+        WritePending();
+    CompactIfLarge();
+}
+
 void COwnFileJournal::End(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     File();
     auto found = m_open.find(path);
-    if (found == m_open.end())
-        return;
-    m_open.erase(found);
-    // Written with the next line: lost to a stop, it only makes the next
-    // start look at the file once more.
-    m_pending += "E ";
-    AppendEscaped(m_pending, path);
-    m_pending += '\n';
-    if (m_pending.size() > kPendingLimit)
-        WritePending();
-    CompactIfLarge();
+    if (found != m_open.end())
+        EndLocked(found);
 }
 
 bool COwnFileJournal::Unlink(const COwnFileLook& look)
@@ -784,11 +787,8 @@ bool COwnFileJournal::Remove(const std::string& path)
     if (found == m_open.end())
         return false;
     const COwnFileLook look(EntryOf(found->first, found->second), false);
-    m_open.erase(found);
-    m_pending += "E " + Escaped(path) + "\n";
-    const bool removed = Unlink(look);
-    CompactIfLarge();
-    return removed;
+    EndLocked(found);
+    return Unlink(look);
 }
 
 bool COwnFileJournal::Remove(const COwnFileLook& look)
@@ -798,11 +798,8 @@ bool COwnFileJournal::Remove(const COwnFileLook& look)
     auto found = m_open.find(look.Entry().path);
     if (found == m_open.end() || found->second.identity != look.Entry().identity)
         return false;
-    m_open.erase(found);
-    m_pending += "E " + Escaped(look.Entry().path) + "\n";
-    const bool removed = Unlink(look);
-    CompactIfLarge();
-    return removed;
+    EndLocked(found);
+    return Unlink(look);
 }
 
 bool COwnFileJournal::Find(const std::string& path, Entry& entry)
@@ -872,11 +869,8 @@ void COwnFileJournal::TakeOverEnded()
         const int fd = openat(m_folderFd, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat held {}, named {};
         // A running client's, or one that just went.
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)
-            || fstatat(m_folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_ino != held.st_ino
-            || named.st_dev != held.st_dev) {
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !NamesFile(m_folderFd, name, fd)) {
             close(fd);
             continue;
         }
@@ -899,12 +893,9 @@ void COwnFileJournal::TakeOverEnded()
     closedir(folder);
     // Named here first, then the journal that named them goes: a stop
     // between the two finds them twice, which comes to the same.
-    const bool kept = lines.empty() || Append(lines.substr(0, lines.size() - 1), true);
+    const bool kept = lines.empty() || Append(lines, true);
     for (const Taken& journal : taken) {
-        struct stat held {}, named {};
-        if (kept && fstat(journal.fd, &held) == 0
-            && fstatat(m_folderFd, journal.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
-            && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+        if (kept && NamesFile(m_folderFd, journal.name, journal.fd))
             unlinkat(m_folderFd, journal.name.c_str(), 0);
         close(journal.fd);
     }

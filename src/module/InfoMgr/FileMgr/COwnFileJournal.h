@@ -173,8 +173,9 @@ private:
     int File();
     int OpenOwn();
     void CloseFile();
-    // Writes the ends waiting and line; flush: on the disk before it returns.
-    bool Append(const std::string& line, bool flush);
+    // Writes the ends waiting and lines (each with its line end); flush: on
+    // the disk before it returns.
+    bool Append(const std::string& lines, bool flush);
     bool WritePending();
     bool Record(const Entry& entry);
     // Journals a file just made as name in the open folder, which it closes;
@@ -184,6 +185,8 @@ private:
     // Unlinks the file a look found while it still is the entry's.
     static bool Unlink(const COwnFileLook& look);
     bool MoveLocked(const std::string& from, const std::string& to);
+    // The entry leaves the journal; its line goes with the next one written.
+    void EndLocked(Entries::iterator entry);
     void CompactIfLarge();
     bool CompactLocked();
     bool ReadOwn(Entries& open, size_t& lines);
