@@ -144,6 +144,8 @@ void CClipFileReconciler::Run()
     std::sort(m_covers.begin(), m_covers.end());
     if (!readable)
         return;
+    // The journal is written once, afresh, when the start is done.
+    const COwnFileJournal::Mending mending(m_files);
     for (const Entry& entry : entries)
         m_folders.Expect(entry.path);
 
@@ -234,8 +236,8 @@ bool CClipFileReconciler::Reach(const COwnFileLook& look)
         m_files.End(entry.path);
         return false;
     case OwnFileState::Unreachable:
-        // A disk not mounted may come back.
-        m_kept.insert(entry.path);
+        // A disk not mounted may come back. Its cover lies in the same
+        // folder, and is kept as unreachable too.
         ++m_unreachable;
         return false;
     case OwnFileState::Busy:
@@ -267,6 +269,9 @@ bool CClipFileReconciler::IsRegistered(const std::string& path) const
 
 void CClipFileReconciler::MendRecording(const Entry& entry)
 {
+    // Taken care of already, or its path begun anew by this start.
+    if (!m_files.Holds(entry))
+        return;
     const COwnFileLook look(entry, true, &m_folders);
     if (!Reach(look))
         return;
@@ -389,14 +394,13 @@ void CClipFileReconciler::RemoveFrameless(const COwnFileLook& look, const std::s
 
 void CClipFileReconciler::MendCover(const Entry& entry)
 {
-    Entry current;
     // Taken care of with its recording, or begun anew by this start.
-    if (!m_files.Find(entry.path, current) || current.identity != entry.identity)
+    if (!m_files.Holds(entry))
         return;
-    const COwnFileLook look(current, true, &m_folders);
+    const COwnFileLook look(entry, true, &m_folders);
     if (!Reach(look))
         return;
-    const std::string& path = current.path;
+    const std::string& path = entry.path;
     if (std::binary_search(m_covers.begin(), m_covers.end(), path)) {
         m_files.End(path);
         return;
@@ -421,6 +425,8 @@ void CClipFileReconciler::MendCover(const Entry& entry)
 
 void CClipFileReconciler::MendSnapshot(const Entry& entry)
 {
+    if (!m_files.Holds(entry))
+        return;
     const COwnFileLook look(entry, true, &m_folders);
     if (!Reach(look))
         return;

@@ -100,7 +100,8 @@ private:
     mutable bool m_camerasRead = false;
     std::vector<std::string> m_registered;  // sorted file paths of the rows
     std::vector<std::string> m_covers;      // cover paths the rows name, sorted
-    std::unordered_set<std::string> m_kept;  // paths left for a later start
+    // Paths left for a later start, but those whose folder is out of reach.
+    std::unordered_set<std::string> m_kept;
     // Opened once for the first look at each entry of a start (their names
     // read as the start found them).
     COwnFolders m_folders;

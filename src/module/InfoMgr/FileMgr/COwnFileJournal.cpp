@@ -131,12 +131,9 @@ bool ParseNumber(const Field& field, Number& value)
     unsigned long long magnitude = 0;
     for (; at < field.length; ++at) {
         const char c = field.text[at];
-        if (c < '0' || c > '9')
+        if (c < '0' || c > '9' || __builtin_mul_overflow(magnitude, 10ull, &magnitude)
+            || __builtin_add_overflow(magnitude, static_cast<unsigned long long>(c - '0'), &magnitude))
             return false;
-        const unsigned digit = unsigned(c - '0');
-        if (magnitude > (~0ull - digit) / 10)
-            return false;
-        magnitude = magnitude * 10 + digit;
     }
     value = negative ? Number(-static_cast<long long>(magnitude)) : Number(magnitude);
     return true;
@@ -322,7 +319,8 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
     open.clear();
     lines = 0;
     std::unordered_map<std::string_view, COwnFileJournal::Kept> begun;
-    begun.reserve(text.size() / 256 + 16);
+    // Some hundred bytes a line.
+    begun.reserve(text.size() / 96 + 16);
     // Paths that were escaped in the text, decoded once and kept here.
     std::deque<std::string> decoded;
     std::string scratch;
@@ -753,6 +751,10 @@ std::string COwnFileJournal::MoveToFreeName(const std::string& from, const std::
 
 void COwnFileJournal::EndLocked(Entries::iterator entry)
 {
+    if (m_mending > 0) {
+        m_open.erase(entry);
+        return;
+    }
     // Written with the next line: lost to a stop, it only makes the next
     // start look at the file once more.
     m_pending += "E ";
@@ -811,6 +813,14 @@ bool COwnFileJournal::Find(const std::string& path, Entry& entry)
         return false;
     entry = EntryOf(found->first, found->second);
     return true;
+}
+
+bool COwnFileJournal::Holds(const Entry& entry)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    File();
+    auto found = m_open.find(entry.path);
+    return found != m_open.end() && found->second.identity == entry.identity;
 }
 
 void COwnFileJournal::PutAside(int folder, const std::string& name)
@@ -929,9 +939,22 @@ bool COwnFileJournal::Load(std::vector<Entry>& entries)
     return true;
 }
 
+COwnFileJournal::Mending::Mending(COwnFileJournal& journal)
+    : m_journal(journal)
+{
+    std::lock_guard<std::mutex> lock(m_journal.m_mutex);
+    ++m_journal.m_mending;
+}
+
+COwnFileJournal::Mending::~Mending()
+{
+    std::lock_guard<std::mutex> lock(m_journal.m_mutex);
+    --m_journal.m_mending;
+}
+
 void COwnFileJournal::CompactIfLarge()
 {
-    if (m_loaded && m_lines >= kCompactLines && m_lines / 4 > m_open.size() + 1)
+    if (m_mending == 0 && m_loaded && m_lines >= kCompactLines && m_lines / 4 > m_open.size() + 1)
         CompactLocked();
 }
 

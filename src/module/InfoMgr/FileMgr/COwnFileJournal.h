@@ -150,6 +150,9 @@ public:
     bool Remove(const COwnFileLook& look);
     // The journal's entry of path, when it is open.
     bool Find(const std::string& path, Entry& entry);
+    // Whether the entry is still open as it was read: not ended, and its
+    // path not begun anew since.
+    bool Holds(const Entry& entry);
 
     // The open entries, in no order: this client's journal as the file holds it,
     // with what the journals of clients that no longer run named, now taken
@@ -158,6 +161,21 @@ public:
     bool Load(std::vector<Entry>& entries);
     // Writes this client's journal afresh with the open entries only.
     bool Compact();
+
+    // While one lives (a start mending what Load gave, to its Compact), an
+    // entry that ends only leaves the open entries: its line, and writing
+    // the journal afresh as it shrinks, are left to that Compact. A stop
+    // meanwhile finds the entries as Load did, each as safe to mend again.
+    class Mending {
+    public:
+        explicit Mending(COwnFileJournal& journal);
+        ~Mending();
+        Mending(const Mending&) = delete;
+        Mending& operator=(const Mending&) = delete;
+
+    private:
+        COwnFileJournal& m_journal;
+    };
     // Writes the ends not written yet; a stop loses them otherwise, and the
     // next start looks at their files once more.
     void Flush();
@@ -207,6 +225,7 @@ private:
     bool m_loaded = false;
     // A failure is logged once, until the journal is written again.
     bool m_failing = false;
+    int m_mending = 0;
 };
 
 }  // namespace Zelvio
