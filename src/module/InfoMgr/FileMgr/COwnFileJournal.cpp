@@ -27,6 +27,8 @@ constexpr const char* kNamePrefix = "OwnFiles.";
 constexpr const char* kNameSuffix = ".journal";
 // Ends waiting to be written: past this they are written at once.
 constexpr size_t kPendingLimit = 256 * 1024;
+// Whether the last refusal of a new file on this thread was the journal's.
+thread_local bool t_refusedByJournal = false;
 
 bool IdentityOfStat(const struct statx& info, FileIdentity& identity)
 {
@@ -622,6 +624,7 @@ bool COwnFileJournal::Record(const Entry& entry)
 
 bool COwnFileJournal::Begin(Kind kind, const std::string& path, time_t began)
 {
+    t_refusedByJournal = false;
     Entry entry;
     entry.kind = kind;
     entry.path = path;
@@ -651,6 +654,11 @@ bool COwnFileJournal::Begin(Kind kind, const std::string& path, time_t began)
     return RecordMade(entry, folder, name);
 }
 
+bool COwnFileJournal::RefusedByJournal()
+{
+    return t_refusedByJournal;
+}
+
 bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::string& name)
 {
     bool recorded;
@@ -660,6 +668,7 @@ bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::stri
         recorded = Record(entry);
         error = errno;
     }
+    t_refusedByJournal = !recorded;
     if (!recorded) {
         // Made a moment ago and named nowhere: not kept, so its writer writes
         // nothing into it.
@@ -674,6 +683,7 @@ bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::stri
 
 bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
 {
+    t_refusedByJournal = false;
     Entry entry;
     entry.kind = kind;
     entry.path = path;
@@ -689,6 +699,29 @@ bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
         return false;
     }
     return RecordMade(entry, folder, name);
+}
+
+bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began, const FileIdentity& identity,
+                            const FolderIdentity& folder)
+{
+    t_refusedByJournal = false;
+    Entry entry;
+    entry.kind = kind;
+    entry.path = path;
+    entry.identity = identity;
+    entry.folder = folder;
+    entry.began = began;
+    std::string name;
+    const int opened = OpenFolderOf(path, name);
+    if (opened < 0)
+        return false;
+    FolderIdentity now;
+    if (!IdentityOfFolder(opened, now) || now != folder) {
+        close(opened);
+        errno = ENOENT;
+        return false;
+    }
+    return RecordMade(entry, opened, name);
 }
 
 bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)

@@ -132,6 +132,15 @@ public:
     // or when its line cannot be written: then the file is removed again and
     // its writer must not write into it.
     bool Adopt(Kind kind, const std::string& path, time_t began);
+    // The same with the identities the writer took from its descriptors
+    // where it made the file: a file put at its name since is never taken
+    // for it. False (errno ENOENT) when the folder at path is not the one
+    // the writer made the file in.
+    bool Adopt(Kind kind, const std::string& path, time_t began, const FileIdentity& identity,
+               const FolderIdentity& folder);
+    // Whether the last Begin or Adopt of this thread that failed was refused
+    // because the journal could not be written, not because of the file.
+    static bool RefusedByJournal();
     // Gives a file of the journal's its final name in the same folder, never
     // in place of a file that is there; false with errno EEXIST when to is
     // taken, ENOENT when the journal names no file at from that is still the
