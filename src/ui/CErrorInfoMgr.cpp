@@ -1,6 +1,10 @@
 #include "CErrorInfoMgr.h"
 
+#include "InfoMgr/FileMgr/CFileMgr.h"
+#include "Public/StringResource.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -94,6 +98,9 @@ const Entry kInfoMgr[] = {
     {0x80108, QT_TRANSLATE_NOOP("QObject", "No privilege.")},
     {0x90101, QT_TRANSLATE_NOOP("QObject", "Delete the snapshot file failed!")},
     {0x90102, QT_TRANSLATE_NOOP("QObject", "Delete the download/clip file failed!")},
+    // %1: the application folder, which holds the journal of the client's files.
+    {Zelvio::CFileMgr::ERROR_JOURNAL_UNWRITABLE,
+     QT_TRANSLATE_NOOP("QObject", "The application folder %1 cannot be written: make room on its disk or make it writable, then try again.")},
 };
 
 const Entry kPlayback[] = {
@@ -366,7 +373,13 @@ QString CErrorInfoMgr::GetErrorInfo(uint32_t moduleCode, uint32_t errorCode, con
 
 QString CErrorInfoMgr::GetUiErrorInfo(uint32_t code) const { return Lookup(kUi, code); }
 QString CErrorInfoMgr::GetDatabaseErrorInfo(uint32_t code) const { return Lookup(kDatabase, code); }
-QString CErrorInfoMgr::GetInfoMgrErrorInfo(uint32_t code) const { return Lookup(kInfoMgr, code); }
+QString CErrorInfoMgr::GetInfoMgrErrorInfo(uint32_t code) const
+{
+    const QString text = Lookup(kInfoMgr, code);
+    if (code != Zelvio::CFileMgr::ERROR_JOURNAL_UNWRITABLE)
+        return text;
+    return text.arg(QDir::toNativeSeparators(QString::fromStdString(Zelvio::g_struStrResource.strAppDir)));
+}
 QString CErrorInfoMgr::GetPlaybackErrorInfo(uint32_t code) const { return Lookup(kPlayback, code); }
 QString CErrorInfoMgr::GetPreviewErrorInfo(uint32_t code) const { return Lookup(kPreview, code); }
 QString CErrorInfoMgr::GetEmailErrorInfo(uint32_t code) const { return Lookup(kEmail, code); }

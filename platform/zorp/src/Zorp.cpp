@@ -535,6 +535,11 @@ int ZORP_FileStat(ZORP_FILE file, ZORP_FILE_STAT* info)
     return 0;
 }
 
+int ZORP_FileDescriptor(ZORP_FILE file)
+{
+    return file == ZORP_INVALID_FILE ? -1 : static_cast<int>(file);
+}
+
 int ZORP_TruncateFile(ZORP_FILE file, uint64_t size)
 {
     if (file == ZORP_INVALID_FILE)

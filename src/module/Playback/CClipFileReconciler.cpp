@@ -431,11 +431,35 @@ void CClipFileReconciler::MendSnapshot(const Entry& entry)
     if (!Reach(look))
         return;
     // Begun, and the device or the player never wrote it.
-    if (look.Size() == 0 && m_files.Remove(look)) {
-        ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot never written is removed: %s", entry.path.c_str());
+    if (look.Size() == 0) {
+        if (m_files.Remove(look))
+            ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot never written is removed: %s", entry.path.c_str());
         return;
     }
-    m_files.End(entry.path);
+    std::vector<tagSnapshotFileData> rows;
+    CSnapshotFileDataProcess::SelectByPath(rows, entry.path);
+    if (!rows.empty()) {
+        m_files.End(entry.path);
+        return;
+    }
+    // Written, and its row never came (a database that could not take it).
+    const Camera* camera = CameraNamed(NameOf(entry.path));
+    if (!camera) {
+        ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot of no camera the client knows is left as it is: %s",
+             entry.path.c_str());
+        m_files.End(entry.path);
+        return;
+    }
+    const long taken = entry.began >= 0 ? long(entry.began) : long(look.ModifiedNanoseconds() / 1000000000);
+    const tagSnapshotFileData row = CSingleton<CFileMgr>::Instance()->AddSnapshotFile(
+        camera->channelLSH, camera->streamLSH, taken, NameOf(entry.path), entry.path,
+        static_cast<unsigned int>(std::min<uint64_t>(look.Size(), INT32_MAX)));
+    if (row.LSH == static_cast<uint32_t>(-1)) {
+        m_kept.insert(entry.path);
+        return;
+    }
+    ZLOG(ERR, "[ov][CClipFileReconciler]A snapshot whose row never came is registered as snapshot row LSH = %u: %s",
+         row.LSH, entry.path.c_str());
 }
 
 bool CClipFileReconciler::Read(const std::string& path, const std::string& picture, Reading& reading)
@@ -482,11 +506,9 @@ void CClipFileReconciler::Register(const std::string& path, const std::string& p
         m_kept.insert(path);
         return;
     }
-    m_files.End(path);
-    if (!picture.empty()) {
-        m_files.End(picture);
+    // The journal let go of both with the row.
+    if (!picture.empty())
         m_covers.insert(std::upper_bound(m_covers.begin(), m_covers.end(), picture), picture);
-    }
     m_registered.insert(std::upper_bound(m_registered.begin(), m_registered.end(), path), path);
     ZLOG(ERR, "[ov][CClipFileReconciler]A record file left by a hard stop is registered as clip row LSH = %u: %s",
          clip.LSH, path.c_str());

@@ -32,6 +32,9 @@ class COwnFileLook;
 // - a recording, clip or download that no frame reached (the downloader had
 //   not written its first blocks yet) is removed, as its writer would have
 //   removed it, and so is a snapshot never written;
+// - a snapshot written whose row never came (a database that could not take
+//   it) is registered, dated when it was taken, under the camera its name
+//   starts with;
 // - a cover picture that no row names and whose recording is gone is removed.
 // Only a file the journal names, still the very file begun in the very
 // folder it was begun in (wherever that folder lies now: behind a link the

@@ -391,7 +391,10 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
     if (!files.Begin(COwnFileJournal::Kind::Snapshot, folder + name, CClock::Now())) {
         WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]the picture cannot be made: %s%s", folder.c_str(),
                  name.c_str());
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
+        if (COwnFileJournal::RefusedByJournal())
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+        else
+            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
         return false;
     }
 
@@ -433,7 +436,7 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
         files.Remove(path);
         return Failed();
     }
-    files.End(path);
+    // Its entry ends with the row its caller writes.
     struct stat info;
     m_struSnapshot = tagSnapshotFileData();
     m_struSnapshot.ChannelLSH = uint32_t(param.ChannelLSH);

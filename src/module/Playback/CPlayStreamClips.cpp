@@ -4,6 +4,7 @@
 #include "CPlayStream.h"
 
 #include "CPlaybackLocal.h"
+#include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Log/LogService.h"
@@ -63,17 +64,22 @@ void CPlayStream::DeleteClipFile()
 bool CPlayStream::StartClipFile()
 {
     if (!m_clipWriter->StartStorage(m_strClipPath)) {
-        SetLastErrorCode(m_clipWriter->GetLastErrorCode());
+        SetLastErrorCode(*m_clipWriter);
         return false;
     }
     // Named in the journal before the clip's first byte reaches it; one it
     // cannot name is not begun, and the journal took the empty file away.
-    if (!COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate)) {
+    if (!COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate,
+                                           m_clipWriter->Identity(), m_clipWriter->Folder())) {
+        const bool journal = COwnFileJournal::RefusedByJournal();
         try {
             m_clipWriter->StopStorage("");
         } catch (const CStorageException&) {
         }
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        if (journal)
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+        else
+            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
         return false;
     }
     return true;
@@ -240,10 +246,9 @@ CPlayStream::FinishResult CPlayStream::FinishClipFile(bool keepUnfinished)
     m_struClip.FileStartTime = first;
     m_struClip.FileStopTime = last;
     m_struClip.FileSize = m_uiClipSize;
-    // Its observer registers it.
+    // Its observer registers it, and the journal lets go of both with their
+    // row.
     NotifyObservers(STATE_CLIP_DONE);
-    files.End(finalPath);
-    files.End(picture);
     return covered ? FinishResult::Done : FinishResult::NoCover;
 }
 

@@ -497,7 +497,7 @@ bool CPlaybackEvent::SwitchChannel(unsigned long index, unsigned channelNo, cons
                 return false;
             }
             if (!player.StartPlayback(found, shown)) {
-                SetLastErrorCode(player.GetLastErrorCode());
+                SetLastErrorCode(player);
                 return false;
             }
             if (m_bPaused)
@@ -543,7 +543,7 @@ bool CPlaybackEvent::StartPlayback(long time)
                 if (player.StartPlayback(time))
                     started = true;
                 else
-                    SetLastErrorCode(player.GetLastErrorCode());
+                    SetLastErrorCode(player);
             }
         }
         m_bPaused = false;
@@ -695,7 +695,7 @@ bool CPlaybackEvent::StartClips(unsigned long index)
     }
     CStreamPlayer& player = *m_players[index].player;
     if (!player.StartClips()) {
-        SetLastErrorCode(player.GetLastErrorCode());
+        SetLastErrorCode(player);
         return false;
     }
     return true;
@@ -723,7 +723,7 @@ bool CPlaybackEvent::Snapshot(unsigned long index)
     }
     CStreamPlayer& player = *m_players[index].player;
     if (!player.Snapshot()) {
-        SetLastErrorCode(player.GetLastErrorCode());
+        SetLastErrorCode(player);
         return false;
     }
     return true;

@@ -410,12 +410,15 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         MakeFullPathDir(folder.c_str());
         // Into a file of the client's own, never over one that is there.
         COwnFileJournal& files = COwnFileJournal::Instance();
-        if (!files.Begin(COwnFileJournal::Kind::Snapshot, target, CClock::Now()))
-            return Refuse(12);
+        if (!files.Begin(COwnFileJournal::Kind::Snapshot, target, CClock::Now())) {
+            if (!COwnFileJournal::RefusedByJournal())
+                return Refuse(12);
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+            return false;
+        }
+        // Its entry ends with the row its caller writes.
         const bool made = ArmPicture(target) && AwaitPicture();
-        if (made)
-            files.End(target);
-        else
+        if (!made)
             files.Remove(target);
         return made;
     }

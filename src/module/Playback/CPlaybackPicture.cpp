@@ -187,7 +187,7 @@ bool CPlaybackPicture::GetFilePath(std::string& path, unsigned long index)
     const std::string working = local + ".part";
     CStorageStream storage;
     if (!storage.StartStorage(working)) {
-        SetLastErrorCode(storage.GetLastErrorCode());
+        SetLastErrorCode(storage);
         return false;
     }
     try {

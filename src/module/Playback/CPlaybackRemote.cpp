@@ -359,7 +359,7 @@ bool CPlaybackRemote::FindRocordFilesLocked(CPlaybackFileList& files, long from,
     if (camera.channelEnabled
         && !m_deviceFinder.FindRocordFiles(m_deviceFiles, camera.deviceUserID, camera.channelNo, camera.netDisks,
                                            false, from, to, recordType, locked, cardNo)) {
-        SetLastErrorCode(m_deviceFinder.GetLastErrorCode());
+        SetLastErrorCode(m_deviceFinder);
         m_deviceFiles.clear();
         m_deviceFinder.Clear();
         ok = false;
@@ -370,7 +370,7 @@ bool CPlaybackRemote::FindRocordFilesLocked(CPlaybackFileList& files, long from,
         if (found && !m_bPCRecorder) {
             if (!m_nvrFinder.FindRocordFiles(m_nvrFiles, m_iNVRUserID, m_uNVRChannel, {}, true, from, to, recordType,
                                              locked, cardNo)) {
-                SetLastErrorCode(m_nvrFinder.GetLastErrorCode());
+                SetLastErrorCode(m_nvrFinder);
                 m_nvrFiles.clear();
                 m_nvrFinder.Clear();
                 ok = false;
@@ -380,12 +380,12 @@ bool CPlaybackRemote::FindRocordFilesLocked(CPlaybackFileList& files, long from,
             CPlaybackFileList copies;
             if (!m_nvrFinder.FindRocordFiles(own, m_iNVRUserID, m_uNVRChannel, {}, true, from, to, recordType, locked,
                                              cardNo)) {
-                SetLastErrorCode(m_nvrFinder.GetLastErrorCode());
+                SetLastErrorCode(m_nvrFinder);
                 m_nvrFinder.Clear();
                 ok = false;
             } else if (!m_recorderFinder.FindRocordFiles(copies, m_iNVRUserID, camera.channelNo, from, to, recordType,
                                                          locked, cardNo, camera.device)) {
-                SetLastErrorCode(m_recorderFinder.GetLastErrorCode());
+                SetLastErrorCode(m_recorderFinder);
                 m_recorderFinder.Clear();
                 m_nvrFiles = own;
                 ok = false;
@@ -497,7 +497,7 @@ bool CPlaybackRemote::FindSmartFiles(CPlaybackFileList& files, long from, long t
         files.clear();
         m_smartFinder.Clear();
         m_smartFiles.clear();
-        SetLastErrorCode(m_smartFinder.GetLastErrorCode());
+        SetLastErrorCode(m_smartFinder);
         return false;
     }
     m_smartFiles = files;
@@ -517,7 +517,7 @@ bool CPlaybackRemote::FindLabelFiles(CPlaybackFileList& files, long from, long t
     if (!m_labelFinder.FindLabelFiles(files, camera.deviceUserID, camera.channelNo, from, to, name)) {
         files.clear();
         m_labelFinder.Clear();
-        SetLastErrorCode(m_labelFinder.GetLastErrorCode());
+        SetLastErrorCode(m_labelFinder);
         return false;
     }
     return true;
@@ -538,7 +538,7 @@ CPlaybackFile* CPlaybackRemote::InsertLabelFile(const std::string& name)
     }
     CPlaybackFile* tag = m_labelFinder.InsertLabelFile(camera.deviceUserID, time, m_player.GetStreamHandle(), name);
     if (!tag)
-        SetLastErrorCode(m_labelFinder.GetLastErrorCode());
+        SetLastErrorCode(m_labelFinder);
     return tag;
 }
 
@@ -712,7 +712,7 @@ bool CPlaybackRemote::OpenSound()
     CPlayStream& stream = m_player.GetPlayStream();
     if (stream.OpenSound())
         return true;
-    SetLastErrorCode(stream.GetLastErrorCode());
+    SetLastErrorCode(stream);
     return false;
 }
 
@@ -721,7 +721,7 @@ bool CPlaybackRemote::SetVolume(unsigned short volume)
     CPlayStream& stream = m_player.GetPlayStream();
     if (stream.SetVolume(volume))
         return true;
-    SetLastErrorCode(stream.GetLastErrorCode());
+    SetLastErrorCode(stream);
     return false;
 }
 
@@ -825,7 +825,7 @@ bool CPlaybackRemote::PrepareDownloader(const CHandle<CStream>& stream)
     param->GroupName = camera.groupName;
     param->StreamName = camera.streamName;
     if (!m_downloader.SetParams(param.get())) {
-        SetLastErrorCode(m_downloader.GetLastErrorCode());
+        SetLastErrorCode(m_downloader);
         return false;
     }
     param.release();
@@ -851,7 +851,7 @@ bool CPlaybackRemote::StartDownload(const CPlaybackFileList& files, const std::v
         return false;
     m_downloading = files;
     if (!m_downloader.Download(m_downloading.Files(), resumeIndexes, resumeClipLSHs)) {
-        SetLastErrorCode(m_downloader.GetLastErrorCode());
+        SetLastErrorCode(m_downloader);
         return false;
     }
     return true;
@@ -873,7 +873,7 @@ bool CPlaybackRemote::StartDownloadByTime(long from, long to)
         return false;
     m_downloading = all;
     if (!m_downloader.DownloadByTime(m_downloading.Files(), from, to)) {
-        SetLastErrorCode(m_downloader.GetLastErrorCode());
+        SetLastErrorCode(m_downloader);
         return false;
     }
     return true;

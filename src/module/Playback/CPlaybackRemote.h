@@ -137,7 +137,7 @@ public:
     int GetLinkMode() const { return m_iLinkMode.load(); }
     // The player's last error becomes the remote's, for those that drive
     // the player directly (synchronous playback).
-    void CopyPlayerError() const { SetLastErrorCode(m_player.GetLastErrorCode()); }
+    void CopyPlayerError() const { SetLastErrorCode(m_player); }
 
     // The player, the downloader or the camera notified.
     void Update() override;

@@ -348,12 +348,16 @@ bool CStreamDownloader::StartDownloadFile()
     // it cannot name is not downloaded (the journal took it away again).
     if (m_storage.CreatedFile()
         && !files.Adopt(COwnFileJournal::Kind::Download, m_strCurPath,
-                        m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now())) {
+                        m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now(), m_storage.Identity(), m_storage.Folder())) {
+        const bool journal = COwnFileJournal::RefusedByJournal();
         try {
             m_storage.StopStorage("");
         } catch (const CStorageException&) {
         }
-        SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
+        if (journal)
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+        else
+            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
         return false;
     }
     // Made before the stream starts, so the data callback finds it there; its
@@ -375,7 +379,7 @@ bool CStreamDownloader::StartDownloadFile()
         started = m_stream.StartByTime(m_curFile, userID, unsigned(channel));
     }
     if (!started) {
-        SetLastErrorCode(m_stream.GetLastErrorCode());
+        SetLastErrorCode(m_stream);
         try {
             m_storage.StopStorage("");
         } catch (const CStorageException&) {
@@ -539,8 +543,6 @@ bool CStreamDownloader::StopDownloadFile(FileEnd end)
         name + ".mp4", name + COwnFileJournal::kCoverExtension, finalPath, begin, stop, FileSizeOf(finalPath));
     // Without its row it stays the next start's to register.
     const bool registered = m_lastClip.LSH != uint32_t(-1);
-    if (registered)
-        files.End(finalPath);
     bool covered = cover && cover->WaitPicture();
     if (cover)
         cover->StopPlay();

@@ -308,7 +308,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
     }
     if (!started) {
         DestroySemaphore();
-        SetLastErrorCode(m_stream.GetLastErrorCode());
+        SetLastErrorCode(m_stream);
         ZLOG(ERR, "[ov][CStreamPlayer::GetStreamAndPlayFile]m_stream.StartByTime failed, UserID; %d, ChannelNo: %d.",
              login, int(channel));
         return false;
@@ -334,7 +334,7 @@ bool CStreamPlayer::GetStreamAndPlayFile(const std::shared_ptr<CPlaybackFile>& f
              "[ov][CStreamPlayer::GetStreamAndPlayFile]m_player.Play falied, max resonse time: %d, UserID; %d, "
              "ChannelNo: %d.",
              int(wait), login, int(channel));
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
         return false;
     }
     return true;
@@ -485,7 +485,7 @@ int CStreamPlayer::SetSpeedTo(int speed)
     if (steps != 0)
         m_iSpeed = speed;
     else
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (steps > 0)
         NotifyObservers(StatePlayFast);
@@ -511,7 +511,7 @@ bool CStreamPlayer::StepSpeed(bool faster)
     if (done)
         m_iSpeed = m_player.m_iSpeed;
     else
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (done)
         NotifyObservers(faster ? StatePlayFast : StatePlaySlow);
@@ -525,7 +525,7 @@ bool CStreamPlayer::Normal()
     if (done)
         m_iSpeed = 0;
     else
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (done)
         NotifyObservers(StatePlayNormal);
@@ -537,7 +537,7 @@ bool CStreamPlayer::Frame()
     m_playerMutex.Lock();
     const bool done = m_player.Frame();
     if (!done)
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (done)
         NotifyObservers(StatePlayFrame);
@@ -550,7 +550,7 @@ bool CStreamPlayer::Pause(bool pause)
     const bool changes = m_player.m_bPaused != pause;
     const bool done = m_player.Pause(pause);
     if (!done)
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (done && changes)
         NotifyObservers(pause ? StatePlayPause : StatePlayResume);
@@ -569,7 +569,7 @@ bool CStreamPlayer::SetDisplayRegion(float left, float top, float right, float b
     }
     for (float& edge : m_region)
         edge = 0;
-    SetLastErrorCode(m_player.GetLastErrorCode());
+    SetLastErrorCode(m_player);
     return false;
 }
 
@@ -578,7 +578,7 @@ bool CStreamPlayer::RefreshPlay()
     ZORP_Guard lock(m_playerMutex);
     if (m_player.RefreshPlay())
         return true;
-    SetLastErrorCode(m_player.GetLastErrorCode());
+    SetLastErrorCode(m_player);
     return false;
 }
 
@@ -603,7 +603,7 @@ bool CStreamPlayer::StartClips()
     if (started)
         m_bClipping = true;
     else
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
     m_playerMutex.Unlock();
     if (started)
         NotifyObservers(StateClipStart);
@@ -632,7 +632,7 @@ void CStreamPlayer::StopClips()
 bool CStreamPlayer::Snapshot()
 {
     if (!m_player.Snapshot(m_snapshotParam)) {
-        SetLastErrorCode(m_player.GetLastErrorCode());
+        SetLastErrorCode(m_player);
         return false;
     }
     const tagSnapshotFileData& shot = m_player.m_struSnapshot;

@@ -299,13 +299,17 @@ bool CBasePreview::Snapshot()
     // refused.
     COwnFileJournal& files = COwnFileJournal::Instance();
     const bool claimed = files.Begin(COwnFileJournal::Kind::Snapshot, path, now);
+    if (!claimed && COwnFileJournal::RefusedByJournal()) {
+        // The player's picture would be refused alike.
+        SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+        return false;
+    }
     const bool fromDevice = claimed
         && CChanelPicture::SnapshotFromDevice(deviceError, param.iUserID, unsigned(param.iChannel),
                                               unsigned(param.iChannelLSH), jpeg, path)
         && FileSize(path) > 0;
-    if (fromDevice)
-        files.End(path);
-    else if (claimed)
+    // Its entry ends with its row.
+    if (claimed && !fromDevice)
         files.Remove(path);
     if (!fromDevice) {
         SnapshotParam frame;

@@ -15,7 +15,7 @@ void CPTZCtrlStream::SetStream(const CHandle<CStream>& camera)
 bool CPTZCtrlStream::Copied(bool accepted)
 {
     if (!accepted)
-        SetLastErrorCode(m_ptzCtrl.GetLastErrorCode());
+        SetLastErrorCode(m_ptzCtrl);
     return accepted;
 }
 

@@ -26,6 +26,12 @@ protected:
         m_lastError = code;
         m_detail.clear();
     }
+    // Another object's last error, with what it concerns.
+    void SetLastErrorCode(const CBaseErrorCode& from) const
+    {
+        m_lastError = from.m_lastError;
+        m_detail = from.m_detail;
+    }
     void SetLastErrorCode(CErrorMgr::ErrorMgrMainModule main, CErrorMgr::ErrorMgrSubModule sub, uint32_t code,
                           std::string detail = std::string()) const
     {

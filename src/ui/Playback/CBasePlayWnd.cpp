@@ -7,6 +7,7 @@
 #include "CBusinessInterfaceMgr.h"
 #include "Frame/CViewStoregeManager.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "MainWindow/CMainWindow.h"
 #include "Public/CSingleton.h"
@@ -249,8 +250,11 @@ int CBasePlayWnd::OnSnapshot()
     const std::string path = m_player.GetSnapshotPath();
     if (presenter)
         presenter->ShowSnapshotAtScreenRightBottom(qZelvio::ConvertToUnicode(path.c_str(), false), this);
-    if (StreamLSH == unsigned(-1))
+    // A file of no camera's gets no row: its picture stays as it is.
+    if (StreamLSH == unsigned(-1)) {
+        Zelvio::COwnFileJournal::Instance().End(path);
         return 0;
+    }
     const size_t slash = path.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     unsigned int size = 0;

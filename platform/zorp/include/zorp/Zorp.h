@@ -161,6 +161,9 @@ typedef struct {
 ZORP_API int ZORP_FileStat(ZORP_FILE file, ZORP_FILE_STAT* info);
 // Cuts (or grows) the open file to the size; 0 on success.
 ZORP_API int ZORP_TruncateFile(ZORP_FILE file, uint64_t size);
+// The system's descriptor of the open file, for what only the system can
+// tell of it (which file it is); -1 for none.
+ZORP_API int ZORP_FileDescriptor(ZORP_FILE file);
 // The system's error number of the calling thread's last failed call.
 ZORP_API int ZORP_GetLastError(void);
 

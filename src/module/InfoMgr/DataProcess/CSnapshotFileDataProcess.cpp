@@ -97,4 +97,9 @@ bool CSnapshotFileDataProcess::SelectByLSH(tagSnapshotFileData& file, unsigned i
     return found;
 }
 
+void CSnapshotFileDataProcess::SelectByPath(std::vector<tagSnapshotFileData>& out, const std::string& path)
+{
+    SelectInto(out, "SELECT * FROM TInfo_SnapshotFile WHERE (FilePath = ?) ORDER BY LSH;", {path});
+}
+
 }  // namespace Zelvio

@@ -31,6 +31,7 @@ public:
                                   unsigned int streamLSH);
     // False with the defaults when no row has the key.
     static bool SelectByLSH(tagSnapshotFileData& file, unsigned int lsh);
+    static void SelectByPath(std::vector<tagSnapshotFileData>& out, const std::string& path);
 };
 
 }  // namespace Zelvio

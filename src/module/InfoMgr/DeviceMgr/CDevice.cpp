@@ -493,7 +493,7 @@ bool CDevice::StartVoice() const
     CVoiceIntercom* intercom = CSingleton<CVoiceIntercom>::Instance();
     if (intercom->StartVoice(m_lUserID))
         return true;
-    SetLastErrorCode(intercom->GetLastErrorCode());
+    SetLastErrorCode(*intercom);
     return false;
 }
 

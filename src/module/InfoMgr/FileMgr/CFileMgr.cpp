@@ -1,5 +1,6 @@
 #include "CFileMgr.h"
 
+#include "COwnFileJournal.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CStream.h"
@@ -67,6 +68,10 @@ tagSnapshotFileData CFileMgr::AddSnapshotFile(unsigned int channelLSH, unsigned 
     CopyText(file.FilePath, filePath);
     file.FileSize = static_cast<int32_t>(fileSize);
     CSnapshotFileDataProcess::InsertInto(file);
+    // The journal lets go of a file only once its row is in: without it,
+    // the next start registers the file.
+    if (file.LSH != static_cast<uint32_t>(-1))
+        COwnFileJournal::Instance().End(filePath);
     return file;
 }
 
@@ -88,6 +93,12 @@ tagClipFileData CFileMgr::AddClipFile(unsigned int channelLSH, unsigned int stre
     clip.FileStopTime = fileStopTime;
     clip.FileSize = fileSize;
     CClipFileDataProcess::InsertInto(clip);
+    if (clip.LSH != static_cast<uint32_t>(-1)) {
+        COwnFileJournal& files = COwnFileJournal::Instance();
+        files.End(filePath);
+        if (!picture.empty())
+            files.End(filePath.substr(0, filePath.rfind('/') + 1) + picture);
+    }
     return clip;
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr uint32_t ERROR_DELETE_CLIP_FILE = 0x90102;
     // The snapshot's path is longer than its row holds.
     static constexpr uint32_t ERROR_SNAPSHOT_PATH = 0x70202;
+    // No file is begun: the journal of the client's files in the application
+    // folder cannot be written.
+    static constexpr uint32_t ERROR_JOURNAL_UNWRITABLE = 0x90103;
 
     // A path the row would keep only cut names no file: the client would
     // lose what it names.

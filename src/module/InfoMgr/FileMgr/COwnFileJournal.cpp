@@ -120,25 +120,15 @@ size_t SplitFields(const char* line, size_t length, Field* fields, size_t most)
     }
 }
 
+// A number of the field's type, and nothing else in the field: a sign where
+// the type takes none, a digit too many or a value past the type's range is
+// damage.
 template <class Number>
 bool ParseNumber(const Field& field, Number& value)
 {
-    if (field.length == 0 || field.length > 20)
-        return false;
-    size_t at = 0;
-    const bool negative = field.text[0] == '-';
-    if (negative && field.length == 1)
-        return false;
-    at = negative ? 1 : 0;
-    unsigned long long magnitude = 0;
-    for (; at < field.length; ++at) {
-        const char c = field.text[at];
-        if (c < '0' || c > '9' || __builtin_mul_overflow(magnitude, 10ull, &magnitude)
-            || __builtin_add_overflow(magnitude, static_cast<unsigned long long>(c - '0'), &magnitude))
-            return false;
-    }
-    value = negative ? Number(-static_cast<long long>(magnitude)) : Number(magnitude);
-    return true;
+    const char* end = field.text + field.length;
+    const auto parsed = std::from_chars(field.text, end, value);
+    return field.length > 0 && parsed.ec == std::errc() && parsed.ptr == end;
 }
 
 bool IsKind(const Field& field)
@@ -239,17 +229,28 @@ bool RenameNoReplaceAt(int folder, const std::string& from, const std::string& t
     return true;
 }
 
-// The open entry of from, now at to; false when from names none.
-template <class Entries>
-bool MoveEntry(Entries& open, const std::string& from, const std::string& to)
+// The open entry of from, now at to, where its file is known to lie; false
+// when from names none.
+bool MoveEntry(COwnFileJournal::Entries& open, const std::string& from, const std::string& to)
 {
     auto node = open.extract(from);
     if (node.empty())
         return false;
     open.erase(to);
     node.key() = to;
+    node.mapped().former.clear();
     open.insert(std::move(node));
     return true;
+}
+
+// "M from to", appended to text with its line end.
+void AppendMoveLine(std::string& text, const std::string& from, const std::string& to)
+{
+    text += "M ";
+    AppendEscaped(text, from);
+    text += ' ';
+    AppendEscaped(text, to);
+    text += '\n';
 }
 
 template <class Number>
@@ -280,9 +281,30 @@ void AppendBeganLine(std::string& text, const std::string& path, const COwnFileJ
     text += '\n';
 }
 
+// The lines that say what the journal knows of an open entry: where a move
+// may have been cut short, the name before it and the move.
+void AppendEntryLines(std::string& text, const std::string& path, const COwnFileJournal::Kept& entry)
+{
+    if (entry.former.empty()) {
+        AppendBeganLine(text, path, entry);
+        return;
+    }
+    AppendBeganLine(text, entry.former, entry);
+    AppendMoveLine(text, entry.former, path);
+}
+
+// The lines of a journal written afresh with the open entries.
+size_t LinesOf(const COwnFileJournal::Entries& open)
+{
+    size_t lines = 1;
+    for (const auto& entry : open)
+        lines += entry.second.former.empty() ? 1 : 2;
+    return lines;
+}
+
 COwnFileJournal::Kept KeptOf(const COwnFileJournal::Entry& entry)
 {
-    return { entry.kind, entry.identity, entry.folder, entry.began };
+    return { entry.kind, entry.identity, entry.folder, entry.began, entry.former };
 }
 
 COwnFileJournal::Entry EntryOf(const std::string& path, const COwnFileJournal::Kept& kept)
@@ -293,6 +315,7 @@ COwnFileJournal::Entry EntryOf(const std::string& path, const COwnFileJournal::K
     entry.identity = kept.identity;
     entry.folder = kept.folder;
     entry.began = kept.began;
+    entry.former = kept.former;
     return entry;
 }
 
@@ -373,15 +396,21 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
                 || !ParseNumber(fields[when], entry.began) || !pathOf(fields[when + 1], path)
                 || path.find('\0') != std::string_view::npos)
                 return false;
+            // The client writes -1 for a time it does not know, and a birth
+            // time's nanoseconds as the system gives them.
+            if (entry.began < -1 || entry.identity.bornNanoseconds >= 1000000000u)
+                return false;
             entry.kind = COwnFileJournal::Kind(fields[1].text[0]);
             begun[path] = entry;
         } else if (op == 'M' && count == 3) {
             if (!pathOf(fields[1], path) || !pathOf(fields[2], other))
                 return false;
+            // Journaled before the rename: the file may lie under either.
             auto node = begun.extract(path);
             if (!node.empty()) {
                 begun.erase(other);
                 node.key() = other;
+                node.mapped().former.assign(path.data(), path.size());
                 begun.insert(std::move(node));
             }
         } else if (op == 'E' && count == 2) {
@@ -439,6 +468,18 @@ int OpenFolderOf(const std::string& path, std::string& name)
     }
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool IdentityOfOpen(int fd, FileIdentity& identity)
+{
+    struct statx info {};
+    if (statx(fd, "", AT_EMPTY_PATH, kIdentityMask, &info) != 0)
+        return false;
+    if (!IdentityOfStat(info, identity)) {
+        errno = EINVAL;
+        return false;
+    }
+    return true;
 }
 
 bool IdentityOfFolder(int folder, FolderIdentity& identity)
@@ -642,9 +683,7 @@ bool COwnFileJournal::Begin(Kind kind, const std::string& path, time_t began)
         errno = error;
         return false;
     }
-    struct statx info {};
-    const bool known = statx(fd, "", AT_EMPTY_PATH, kIdentityMask, &info) == 0 && IdentityOfStat(info, entry.identity)
-        && IdentityOfFolder(folder, entry.folder);
+    const bool known = IdentityOfOpen(fd, entry.identity) && IdentityOfFolder(folder, entry.folder);
     close(fd);
     if (!known) {
         close(folder);
@@ -742,17 +781,22 @@ bool COwnFileJournal::MoveLocked(const std::string& from, const std::string& to)
         errno = ENOENT;
         return false;
     }
-    if (!RenameNoReplaceAt(look.Folder(), look.Name(), to.substr(folder.size())))
+    // On the disk before the rename: a stop between the two leaves a journal
+    // that names both names, and the next start finds the file under
+    // either. Not journaled, not moved.
+    std::string line;
+    AppendMoveLine(line, from, to);
+    if (!Append(line, true))
         return false;
-    const int error = errno;
+    if (!RenameNoReplaceAt(look.Folder(), look.Name(), to.substr(folder.size()))) {
+        const int error = errno;
+        // Still under its name: said with the next line written.
+        AppendMoveLine(m_pending, to, from);
+        errno = error;
+        return false;
+    }
     MoveEntry(m_open, from, to);
-    std::string line = "M ";
-    AppendEscaped(line, from);
-    line += ' ';
-    AppendEscaped(line, to);
-    Append(line + '\n', false);
     CompactIfLarge();
-    errno = error;
     return true;
 }
 
@@ -928,7 +972,7 @@ void COwnFileJournal::TakeOverEnded()
         for (auto& item : theirs) {
             if (m_open.count(item.first))
                 continue;
-            AppendBeganLine(lines, item.first, item.second);
+            AppendEntryLines(lines, item.first, item.second);
             m_open.emplace(item.first, std::move(item.second));
         }
         taken.push_back({ fd, name });
@@ -944,6 +988,34 @@ void COwnFileJournal::TakeOverEnded()
     }
     if (!taken.empty())
         FlushFolder(m_folder);
+}
+
+void COwnFileJournal::FollowMoves()
+{
+    const auto lies = [](const Entry& entry) {
+        const COwnFileLook look(entry, false);
+        return look.State() == OwnFileState::Ours || look.State() == OwnFileState::Busy;
+    };
+    std::vector<std::string> moved;
+    for (const auto& entry : m_open) {
+        if (!entry.second.former.empty())
+            moved.push_back(entry.first);
+    }
+    for (const std::string& path : moved) {
+        const auto found = m_open.find(path);
+        Entry entry = EntryOf(found->first, found->second);
+        if (lies(entry)) {
+            found->second.former.clear();
+            continue;
+        }
+        // Neither name holds it (a folder out of reach, say): the look at
+        // its entry tells, and the journal keeps both names.
+        entry.path.swap(entry.former);
+        if (m_open.count(entry.path) || !lies(entry))
+            continue;
+        MoveEntry(m_open, path, entry.path);
+        AppendMoveLine(m_pending, path, entry.path);
+    }
 }
 
 bool COwnFileJournal::Load(std::vector<Entry>& entries)
@@ -966,6 +1038,7 @@ bool COwnFileJournal::Load(std::vector<Entry>& entries)
     m_lines = lines;
     m_loaded = true;
     TakeOverEnded();
+    FollowMoves();
     entries.reserve(m_open.size());
     for (const auto& entry : m_open)
         entries.push_back(EntryOf(entry.first, entry.second));
@@ -1001,17 +1074,24 @@ bool COwnFileJournal::CompactLocked()
         size_t lines = 0;
         if (!WritePending() || !ReadOwn(open, lines))
             return false;
+        // The moves this process made are done: its file lies where it
+        // knows it to be.
+        for (auto& entry : open) {
+            const auto known = m_open.find(entry.first);
+            if (known != m_open.end() && known->second.identity == entry.second.identity)
+                entry.second.former = known->second.former;
+        }
         m_open = std::move(open);
         m_lines = lines;
         m_loaded = true;
     }
     // Nothing ended or moved since: the file holds just that.
-    if (m_pending.empty() && m_lines == m_open.size() + 1)
+    if (m_pending.empty() && m_lines == LinesOf(m_open))
         return true;
     std::string text = std::string(kHeader) + "\n";
     text.reserve(m_open.size() * 128);
     for (const auto& entry : m_open)
-        AppendBeganLine(text, entry.first, entry.second);
+        AppendEntryLines(text, entry.first, entry.second);
     const std::string fresh = m_name + ".new";
     unlinkat(m_folderFd, fresh.c_str(), 0);
     const int fd = openat(m_folderFd, fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
@@ -1033,7 +1113,7 @@ bool COwnFileJournal::CompactLocked()
     close(m_fd);
     m_fd = fd;
     m_pending.clear();
-    m_lines = m_open.size() + 1;
+    m_lines = LinesOf(m_open);
     return true;
 }
 

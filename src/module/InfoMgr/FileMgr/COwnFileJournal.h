@@ -52,6 +52,8 @@ bool IdentityAtName(int folder, const char* name, FileIdentity& identity, uint64
                     int64_t* modifiedNanoseconds = nullptr);
 // The open folder's own.
 bool IdentityOfFolder(int folder, FolderIdentity& identity);
+// Of the regular file open as fd.
+bool IdentityOfOpen(int fd, FileIdentity& identity);
 // The folder of path, opened (O_PATH) through whatever symbolic links lead to
 // it, and the name in it; -1 (errno set) when it cannot be opened or path
 // names no file in a folder.
@@ -103,6 +105,9 @@ public:
         FileIdentity identity;
         FolderIdentity folder;
         time_t began = -1;
+        // The name before a move that a stop may have cut short: the file
+        // may still lie there. Empty when the file is known to be at path.
+        std::string former;
     };
     // An open entry as the journal holds it, under its path.
     struct Kept {
@@ -110,6 +115,7 @@ public:
         FileIdentity identity;
         FolderIdentity folder;
         time_t began = -1;
+        std::string former;
     };
     using Entries = std::unordered_map<std::string, Kept>;
 
@@ -144,7 +150,9 @@ public:
     // Gives a file of the journal's its final name in the same folder, never
     // in place of a file that is there; false with errno EEXIST when to is
     // taken, ENOENT when the journal names no file at from that is still the
-    // one begun.
+    // one begun, or the journal's error when the move cannot be journaled.
+    // The move is on the journal before it is made: a start after a stop in
+    // between finds the file under either name.
     bool Move(const std::string& from, const std::string& to);
     // Moves a file to stem + extension, or, when that name or the one of its
     // cover (stem + ".jpg") is taken, to the first free of stem_1, stem_2 and
@@ -218,6 +226,9 @@ private:
     bool CompactLocked();
     bool ReadOwn(Entries& open, size_t& lines);
     void TakeOverEnded();
+    // Entries whose last move a stop may have cut short follow their file
+    // to the name it lies under.
+    void FollowMoves();
     void PutAside(int folder, const std::string& name);
 
     std::mutex m_mutex;

@@ -39,7 +39,7 @@ void COwnFileLook::Look(bool askOthers, COwnFolders* folders)
     // Through links: the day folder may be one the client wrote through.
     COwnFolders own;
     m_folder = (folders ? folders : &own)->Of(m_entry.path, m_name);
-    if (m_folder->Fd() < 0) {
+    if (m_folder->Fd() < 0 || m_folder->Unreadable()) {
         m_state = OwnFileState::Unreachable;
         return;
     }

@@ -19,7 +19,8 @@ enum class OwnFileState {
     // Another file, a link or a folder is at its name, or its folder is
     // another one now.
     NotOurs,
-    // Its folder cannot be reached (a disk not mounted): it may come back.
+    // Its folder cannot be reached (a disk not mounted) or read whole: it
+    // may come back.
     Unreachable,
     // Another process has it open.
     Busy,

@@ -1,10 +1,13 @@
 #include "COwnFolders.h"
 
+#include "Log/LogService.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace Zelvio {
 
@@ -48,21 +51,36 @@ void COwnFolders::Expect(const std::string& path)
     m_expected.emplace(m_paths.back(), 1);
 }
 
-void COwnFolders::List(Folder& folder)
+bool COwnFolders::List(Folder& folder)
 {
     const int listing = openat(folder.m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* names = listing >= 0 ? fdopendir(listing) : nullptr;
     if (!names) {
+        // Not to be listed (no right to read it, say): looked at name by name.
         if (listing >= 0)
             close(listing);
-        return;
+        return true;
     }
-    while (const dirent* item = readdir(names)) {
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* item = readdir(names);
+        if (!item) {
+            error = errno;
+            break;
+        }
         folder.m_names.emplace_back(item->d_name);
         folder.m_inodes.emplace(folder.m_names.back(), uint64_t(item->d_ino));
     }
     closedir(names);
+    if (error != 0) {
+        folder.m_inodes.clear();
+        folder.m_names.clear();
+        errno = error;
+        return false;
+    }
     folder.m_listed = true;
+    return true;
 }
 
 std::shared_ptr<const COwnFolders::Folder> COwnFolders::Of(const std::string& path, size_t& name)
@@ -79,8 +97,12 @@ std::shared_ptr<const COwnFolders::Folder> COwnFolders::Of(const std::string& pa
         if (!IdentityOfFolder(opened->m_fd, opened->m_identity))
             opened->m_identity = FolderIdentity();
         const auto expected = m_expected.find(part);
-        if (expected != m_expected.end() && expected->second >= kListFrom)
-            List(*opened);
+        if (expected != m_expected.end() && expected->second >= kListFrom && !List(*opened)) {
+            opened->m_unreadable = true;
+            ZLOG(ERR, "[ov][COwnFolders]A folder of the client's files cannot be read whole, the files in it are left "
+                      "for a later start: %s (%s)",
+                 at.c_str(), std::strerror(errno));
+        }
     }
     m_paths.emplace_back(part);
     m_folders.emplace(m_paths.back(), opened);

@@ -30,12 +30,16 @@ public:
         int Fd() const { return m_fd; }
         const FolderIdentity& Identity() const { return m_identity; }
         Listed Find(const char* name, uint64_t inode) const;
+        // Its names could be read only in part: a name missed is no sign of
+        // a file gone, and what lies in it waits for a later start.
+        bool Unreadable() const { return m_unreadable; }
 
     private:
         friend class COwnFolders;
         int m_fd = -1;  // O_PATH, through links; -1 when it could not be opened
         FolderIdentity m_identity;
         bool m_listed = false;
+        bool m_unreadable = false;
         std::deque<std::string> m_names;
         std::unordered_map<std::string_view, uint64_t> m_inodes;
     };
@@ -47,7 +51,8 @@ public:
     std::shared_ptr<const Folder> Of(const std::string& path, size_t& name);
 
 private:
-    static void List(Folder& folder);
+    // False (errno set) when reading the names stopped half way.
+    static bool List(Folder& folder);
 
     // Keyed by the folder's part of a path, kept in m_paths.
     std::unordered_map<std::string_view, std::shared_ptr<Folder>> m_folders;

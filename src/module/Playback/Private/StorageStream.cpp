@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace Zelvio {
@@ -72,25 +73,52 @@ void CStorageStream::CloseQuietly()
 bool CStorageStream::StartStorage(const std::string& path)
 {
     CloseQuietly();
-    m_file = ZORP_OpenFile(path.c_str(), kCreateNew, ZORP_FILE_ATTR_NORMAL);
+    m_file = Create(path, kCreateNew, m_identity, m_folder);
     if (m_file == ZORP_INVALID_FILE) {
         SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, ERROR_OPEN_FILE);
-        ZLOG(ERR, "[ov][CStorageStream::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",
-             ZORP_GetLastError());
         return false;
     }
     m_path = path;
     m_written = 0;
-    m_identity = FileIdentity();
-    m_folder = FolderIdentity();
-    std::string name;
-    const int folder = OpenFolderOf(m_path, name);
-    if (folder >= 0) {
-        if (!IdentityAt(folder, name, m_identity) || !IdentityOfFolder(folder, m_folder))
-            m_identity = FileIdentity();
-        close(folder);
-    }
     return true;
+}
+
+ZORP_FILE CStorageStream::Create(const std::string& path, unsigned flags, FileIdentity& identity,
+                                 FolderIdentity& folder)
+{
+    identity = FileIdentity();
+    folder = FolderIdentity();
+    // The folder first: the identities are read from what was opened, so a
+    // file or a folder put at those names meanwhile is never taken for them.
+    std::string name;
+    const int at = OpenFolderOf(path, name);
+    if (at < 0) {
+        ZLOG(ERR, "[ov][CStorageStream::StartStorage]The folder of the file cannot be opened: %s (%s).", path.c_str(),
+             std::strerror(errno));
+        return ZORP_INVALID_FILE;
+    }
+    const ZORP_FILE file = ZORP_OpenFile(path.c_str(), flags, ZORP_FILE_ATTR_NORMAL);
+    if (file == ZORP_INVALID_FILE) {
+        ZLOG(ERR, "[ov][CStorageStream::StartStorage]Filed to ZORP_OpenFile, zorp error code: [%d].",
+             ZORP_GetLastError());
+        close(at);
+        return ZORP_INVALID_FILE;
+    }
+    FileIdentity named;
+    const bool known = IdentityOfOpen(ZORP_FileDescriptor(file), identity) && IdentityOfFolder(at, folder)
+        && IdentityAt(at, name, named) && named == identity;
+    close(at);
+    if (!known) {
+        // Made in a folder that another took the place of since it was
+        // opened: nothing is written into a file the client cannot name.
+        ZLOG(ERR, "[ov][CStorageStream::StartStorage]The file made is not in the folder opened for it: %s.",
+             path.c_str());
+        ZORP_CloseFile(file);
+        identity = FileIdentity();
+        folder = FolderIdentity();
+        return ZORP_INVALID_FILE;
+    }
+    return file;
 }
 
 void CStorageStream::Discard()
@@ -213,9 +241,11 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
     m_storage.CloseQuietly();
 
     ZORP_FILE file = ZORP_OpenFile(path.c_str(), kReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+    FileIdentity identity;
+    FolderIdentity folder;
     if (file == ZORP_INVALID_FILE && ZORP_GetLastError() == ENOENT) {
         // Gone since: begun again, as a new file.
-        file = ZORP_OpenFile(path.c_str(), kCreateNew | kReadWriteAppend, ZORP_FILE_ATTR_NORMAL);
+        file = CStorageStream::Create(path, kCreateNew | kReadWriteAppend, identity, folder);
         m_created = file != ZORP_INVALID_FILE;
     }
     if (file == ZORP_INVALID_FILE) {
@@ -304,9 +334,9 @@ bool CStorageStreamEx::StartStorage(const std::string& path, bool resume)
     }
     m_storage.m_file = file;
     m_storage.m_path = path;
-    // Opened, not made: never discarded.
-    m_storage.m_identity = FileIdentity();
-    m_storage.m_folder = FolderIdentity();
+    // Empty for a file opened that was there.
+    m_storage.m_identity = identity;
+    m_storage.m_folder = folder;
     m_storage.m_written = uint32_t(size);
     return true;
 }

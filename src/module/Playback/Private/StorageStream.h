@@ -49,6 +49,10 @@ public:
 
     bool IsOpen() const { return m_file != ZORP_INVALID_FILE; }
     const std::string& GetPath() const { return m_path; }
+    // Of the file the last start made and of the folder it made it in, read
+    // from their descriptors; empty for a file it opened that was there.
+    const FileIdentity& Identity() const { return m_identity; }
+    const FolderIdentity& Folder() const { return m_folder; }
     uint32_t GetWrittenSize() const { return m_written; }
     // Up to bytes of input are gathered before they are written (0: each
     // block is written as it comes). Gathered data reach the file by
@@ -57,6 +61,9 @@ public:
 
 private:
     friend class CStorageStreamEx;
+    // Makes path a new file through its folder; the invalid file when it
+    // cannot be made, or was not made where its folder was opened.
+    static ZORP_FILE Create(const std::string& path, unsigned flags, FileIdentity& identity, FolderIdentity& folder);
     void Write(const unsigned char* data, unsigned int length);
     void Flush();
     // StopStorage("") for a file that is given up or replaced.
@@ -100,6 +107,8 @@ public:
     bool IsOpen() const { return m_storage.IsOpen(); }
     bool IsJoining() const { return m_analysis != -1; }
     const std::string& GetPath() const { return m_storage.GetPath(); }
+    const FileIdentity& Identity() const { return m_storage.Identity(); }
+    const FolderIdentity& Folder() const { return m_storage.Folder(); }
     uint32_t GetWrittenSize() const { return m_storage.GetWrittenSize(); }
     uint32_t GetResumeTimeStamp() const { return m_resumeStamp; }
     void SetWriteBuffer(uint32_t bytes) { m_storage.SetWriteBuffer(bytes); }
