@@ -21,6 +21,9 @@
 #include "PreviewEx/CRecord.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "PreviewEx/PreviewRecordParam.h"
+#include "Public/CError.h"
+#include "Public/CErrorImpl.h"
+#include "Public/CErrorImplMgr.h"
 #include "Public/CErrorMgr.h"
 #include "Public/CObserver.h"
 #include "Public/CSingleton.h"
@@ -30,11 +33,13 @@
 
 #include "StateLog.h"
 #include "StreamFrames.h"
+#include "SyscallFaults.h"
 
 #include <corlink/CorlinkSim.h>
 #include <simstream/Encoder.h>
 #include <storix/StorixSim.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +49,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -61,11 +67,18 @@ const long kLogTime = static_cast<long>(time(nullptr));
 const long kSpan = 86400;
 
 std::ofstream g_out;
+// The same file, for what a signal handler tells.
+int g_outFd = -1;
 
 void Fact(const std::string& line)
 {
     g_out << line << "\n";
     g_out.flush();
+}
+
+int FactDescriptor()
+{
+    return g_outFd;
 }
 
 void LibraryCalls()
@@ -526,13 +539,25 @@ int BesideASecondClient(OwnClient& client)
     WaitForTheKill();
 }
 
+// The files below the application folder this process holds open whose
+// names start with name (the journal, the database).
+std::vector<int> HeldInTheApplicationFolder(const std::string& name)
+{
+    std::error_code error;
+    const std::string folder = std::filesystem::canonical(g_struStrResource.strAppDir, error).string();
+    return ZelvioTest::DescriptorsOn(folder + "/" + name);
+}
+
 // A recording, a download and a snapshot tried while the journal cannot be
-// written; each tells whether it was refused.
+// written (its disk full: every write to it fails from the gate on); each
+// tells whether it was refused.
 int UnwritableJournal(OwnClient& client)
 {
     std::vector<LiveWindow*> windows = OpenWindows(client, 1);
     if (windows.empty() || !client.Placed(Day(client.recordings[0].begin)))
         return Failed("the live window and the user's files");
+    if (!ZelvioTest::FailWritesTo(HeldInTheApplicationFolder("OwnFiles."), ENOSPC))
+        return Failed("the journal's full disk");
     LiveWindow& window = *windows[0];
 
     const std::string records = window.RecordFolder(client.recordFolder);
@@ -634,6 +659,101 @@ int RecycleForNothing(OwnClient& client)
     WaitForTheKill();
 }
 
+// The client's application object takes a database error as it comes: it
+// tells the user, and the call that met it goes on.
+class DatabaseErrors : public CErrorImpl {
+public:
+    bool Receive(const CError* error) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_told++ == 0)
+            Fact("database error " + std::to_string(error->GetLevel2()));
+        return true;
+    }
+    int Told()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_told;
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_told = 0;
+};
+
+// A recording, a download and a snapshot of a camera while the disk of the
+// application folder fills: the database takes no row from the gate on (the
+// journal, a few lines at the end of its last block, still takes them).
+// Each file is finished as the client finishes it, and the process ends as
+// the client does, normally.
+int FullApplicationFolder(OwnClient& client)
+{
+    static DatabaseErrors errors;
+    CSingleton<CErrorImplMgr>::Instance()->AddErrorImpl(&errors);
+    std::vector<LiveWindow*> windows = OpenWindows(client, 1);
+    if (windows.empty() || !client.Placed(Day(client.recordings[0].begin)))
+        return Failed("the live window and the user's files");
+    const std::unique_ptr<LiveWindow> shown(windows[0]);
+    LiveWindow& window = *shown;
+    Begun("recording", window.Record(client.recordFolder, 25));
+
+    const std::unique_ptr<CPlaybackFile> span(client.Span(0, 20));
+    const std::vector<CPlaybackFile*> files{span.get()};
+    auto download = std::make_unique<Download>(client);
+    const std::string folder = client.DayFolder();
+    CorlinkSim_SetPlaybackAllowance("dvr", 100);
+    const std::set<std::string> before = FilesIn(folder);
+    if (!download->downloader.Download(files, {}, {}))
+        return Failed("the download");
+    Begun("download", Downloading(folder, before, 100, 0));
+
+    // The disk is full.
+    if (!ZelvioTest::FailWritesTo(HeldInTheApplicationFolder("ZorIvo.db"), ENOSPC))
+        return Failed("the database's full disk");
+    if (!window.preview.Snapshot())
+        return Failed("the snapshot " + window.Code());
+    Fact("snapshot " + std::string(window.preview.m_struSnapshotFile.FilePath));
+    window.preview.GetRecord().StopRecord();
+    if (!Within([&] { return window.Seen(PreviewStates::STATE_RECORD_FILE_DONE); }))
+        return Failed("the recording's end");
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    if (!Within([&] { return download->Seen(StreamDownloaderStates::StateDownloadEnd)
+                             || download->Seen(StreamDownloaderStates::StateDownloadException); }))
+        return Failed("the download's end");
+    if (errors.Told() == 0)
+        return Failed("the database's full disk: every row went in");
+    Fact("exiting");
+    download.reset();
+    window.preview.StopPreview();
+    CSingleton<CErrorImplMgr>::Instance()->DelErrorImpl(&errors);
+    UninitModule();
+    return 0;
+}
+
+// "Download all" of two spans, the process stopped at the rename that gives
+// the first its finished name: before the rename, or just after it.
+int StoppedAtTheRename(OwnClient& client, bool afterIt)
+{
+    if (!client.Placed(Day(client.recordings[0].begin)))
+        return Failed("placing the user's files");
+    static std::vector<CPlaybackFile*> files;
+    files.push_back(client.Span(0, 20));
+    files.push_back(client.Span(60, 120));
+    auto* download = new Download(client);
+    const std::string folder = client.DayFolder();
+    const std::set<std::string> before = FilesIn(folder);
+    CorlinkSim_SetPlaybackAllowance("dvr", 100);
+    if (!ZelvioTest::StopAtRename(".mp4", afterIt, FactDescriptor(), "writing\n"))
+        return Failed("the stop at the rename");
+    if (!download->downloader.Download(files, {}, {}))
+        return Failed("the download");
+    Begun("download", Downloading(folder, before, 100, 0));
+    // The rest of it: the rename comes as the file is finished.
+    CorlinkSim_SetPlaybackAllowance("dvr", -1);
+    for (;;)
+        pause();
+}
+
 int OwnFiles(const std::string& which)
 {
     OwnClient client;
@@ -649,6 +769,12 @@ int OwnFiles(const std::string& which)
         return RecordFolderChanged(client, which.substr(25));
     if (which == "recycle")
         return RecycleForNothing(client);
+    if (which == "full application folder")
+        return FullApplicationFolder(client);
+    if (which == "stopped before the rename")
+        return StoppedAtTheRename(client, false);
+    if (which == "stopped after the rename")
+        return StoppedAtTheRename(client, true);
     return 3;
 }
 
@@ -827,6 +953,7 @@ int main(int argc, char** argv)
     g_struStrResource.strAppDir = folder;
     SetCurExeDir(folder);
     g_out.open(folder + "child.out", std::ios::trunc);
+    g_outFd = open((folder + "child.out").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     // As the client logs: what a start mends is told there.
     StartLogService();
     const std::string logs = folder + "Log/";

@@ -11,9 +11,7 @@
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,9 +88,10 @@ public:
     void Kill() { KillChild(m_pid); }
 
     // Runs it to its hard stop: at each gate it waits at, the test does its
-    // part (gates, by name), then opens it; at "writing" it is killed. The
-    // reason when it ended or stalled before.
-    std::string RunToHardStop(const std::map<std::string, std::function<void()>>& gates)
+    // part (gates, by name), then opens it; at "writing" it is killed. One
+    // that ends by itself must end so with 0, as a client quits. The reason
+    // when it ended or stalled otherwise.
+    std::string RunToHardStop(const std::map<std::string, std::function<void()>>& gates, bool endsByItself = false)
     {
         size_t opened = 0;
         for (;;) {
@@ -107,8 +106,11 @@ public:
                     return !gate.empty() || !Facts("writing").empty() || (ended = Ended(code));
                 },
                 std::chrono::seconds(300));
+            if (ended && endsByItself && code == 0)
+                return std::string();
             if (ended)
-                return "the client ended with " + std::to_string(code) + " before its hard stop, having told " + Told();
+                return "the client ended with " + std::to_string(code) + (endsByItself ? "" : " before its hard stop")
+                    + ", having told " + Told();
             if (!told)
                 return "the client stalled, having told " + Told();
             if (gate.empty()) {
@@ -126,49 +128,6 @@ public:
 private:
     std::string m_folder;
     pid_t m_pid = -1;
-};
-
-// No write reaches the file from now on, also through a descriptor open
-// already, until Undo: immutable (root), else read-only for new opens.
-class Unwritable {
-public:
-    explicit Unwritable(std::string path) : m_path(std::move(path))
-    {
-        m_immutable = Flag(true);
-        m_readOnly = !m_immutable && chmod(m_path.c_str(), 0444) == 0;
-    }
-    ~Unwritable() { Undo(); }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-
-    bool Made() const { return m_immutable || m_readOnly; }
-    void Undo()
-    {
-        if (m_immutable)
-            Flag(false);
-        if (m_readOnly)
-            chmod(m_path.c_str(), 0600);
-        m_immutable = m_readOnly = false;
-    }
-
-private:
-    bool Flag(bool on)
-    {
-        const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-        int flags = 0;
-        bool set = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (set) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            set = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        if (fd >= 0)
-            close(fd);
-        return set;
-    }
-
-    std::string m_path;
-    bool m_immutable = false;
-    bool m_readOnly = false;
 };
 
 std::string Local(time_t when)
@@ -223,10 +182,12 @@ struct Case {
     const char* folder;  // below home: the record folder; the snapshot folder is Pictures
     bool linkedDay;  // the day folder is a link to another folder of the user's
     bool secondClient;  // a second client starts on the same application folder meanwhile
-    bool unwritableJournal;
+    bool unwritableJournal;  // the child makes every write to its journal fail, as on a full disk
     const char* movedTo;  // below home: the record folder System Option names meanwhile
     // What the client must have refused: the fact it tells, and what it is.
     std::vector<std::pair<std::string, std::string>> refusals;
+    // It quits as a user quits it, rather than being killed.
+    bool endsByItself = false;
 };
 
 class OwnFilesHardStopTest : public ClientRunTest {
@@ -413,6 +374,13 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
         {"a recording on a disk short of its reserve by less than the client's recordings hold", "recycle",
          "Videos", false, false, false, nullptr,
          {{"refused recording 6", "the recording on a full disk, with the library's full-disk error 6,"}}},
+        {"the application folder on a disk that fills while a recording, a download and a snapshot are written, "
+         "then a normal exit",
+         "full application folder", "Videos", false, false, false, nullptr, {}, true},
+        {"a download stopped between its move's line and the rename to its finished name", "stopped before the rename",
+         "Videos", false, false, false, nullptr, {}},
+        {"a download stopped just after the rename to its finished name", "stopped after the rename", "Videos", false,
+         false, false, nullptr, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -426,7 +394,6 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
 
         std::vector<std::unique_ptr<UserFiles>> users;
         std::unique_ptr<HeldOpenWriter> writer;
-        std::unique_ptr<Unwritable> journal;
         const time_t started = time(nullptr);
         ClientChild child(dir.Dir(), scenario);
         std::map<std::string, std::function<void()>> gates;
@@ -446,21 +413,15 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
             for (const auto& files : users)
                 files->Place();
             writer = std::make_unique<HeldOpenWriter>(users[0]->Growing(), std::string(22 * 1024, 'w'));
-            if (c.unwritableJournal) {
-                journal = std::make_unique<Unwritable>(dir.File("OwnFiles.journal"));
-                EXPECT_TRUE(journal->Made()) << "the journal could not be made unwritable";
-            }
         };
         if (c.secondClient)
             gates["second"] = [&] { EXPECT_EQ(StartAndQuit(dir.Dir()), 0) << "the second client"; };
-        const std::string stopped = child.RunToHardStop(gates);
+        const std::string stopped = child.RunToHardStop(gates, c.endsByItself);
         if (!stopped.empty()) {
             ADD_FAILURE() << stopped;
             continue;
         }
         const time_t killed = time(nullptr);
-        if (journal)
-            journal->Undo();
         if (!writer || !writer->Started()) {
             ADD_FAILURE() << "the user's files were never placed: " << child.Told();
             continue;

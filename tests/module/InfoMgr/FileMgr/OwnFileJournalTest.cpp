@@ -4,8 +4,10 @@
 // the start finds each file it names.
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/FileMgr/COwnFileLook.h"
+#include "InfoMgr/FileMgr/COwnFolders.h"
 #include "Public/StringResource.h"
 
+#include "ReaddirFault.h"
 #include "TestSupport.h"
 #include "UserFiles.h"
 
@@ -542,3 +544,218 @@ TEST_F(OwnFileJournalTest, TheJournalStaysAboutTheSizeOfWhatIsUnfinished)
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of the journal that name path.
+size_t LinesNaming(const std::string& text, const std::string& path)
+{
+    size_t count = 0;
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + 1))
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+// A move is on the journal before it is made: a stop after the line and
+// before the rename, or after the rename and before anything else, leaves
+// the file under one of its names, and the next start finds it there. One
+// whose folder is out of reach keeps both names for a later start; one that
+// could not take the name stays where it was.
+TEST_F(OwnFileJournalTest, AMoveCutShortByAStopFindsItsFileUnderEitherName)
+{
+    const struct {
+        const char* name;
+        bool renamed;  // the rename came before the stop
+    } cases[] = {
+        { "stopped between the line and the rename", false },
+        { "stopped after the rename", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir app, folder;
+        g_struStrResource.strAppDir = app.Dir();
+        const std::string working = folder.File("Lobby_Camera01_1767225600");
+        const std::string finished = folder.File("Lobby_Camera01_1_2_1767225600.mp4");
+        ASSERT_TRUE(m_journal.Begin(Kind::Download, working, 100));
+        std::ofstream(working, std::ios::app) << "frames";
+        // What the move writes first, and what the stop left of the rest.
+        std::ofstream(app.File(COwnFileJournal::kFileName), std::ios::app) << "M " << working << ' ' << finished
+                                                                           << '\n';
+        if (c.renamed)
+            std::filesystem::rename(working, finished);
+        // The next start, in a process of its own.
+        g_struStrResource.strAppDir = m_app.Dir();
+        g_struStrResource.strAppDir = app.Dir();
+        std::vector<COwnFileJournal::Entry> entries;
+        ASSERT_TRUE(m_journal.Load(entries));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].path, c.renamed ? finished : working);
+        EXPECT_EQ(COwnFileLook(entries[0]).State(), OwnFileState::Ours);
+        // Written afresh, it names the file where it lies.
+        ASSERT_TRUE(m_journal.Compact());
+        EXPECT_EQ(OpenPaths(), std::vector<std::string>({ c.renamed ? finished : working }));
+    }
+
+    // Its folder out of reach (a disk not mounted): both names are kept,
+    // also through the journal written afresh, until the folder is back.
+    TempDir app, folder;
+    g_struStrResource.strAppDir = app.Dir();
+    const std::filesystem::path day = folder.Path() / "20261231";
+    std::filesystem::create_directories(day);
+    const std::string working = (day / "Lobby_Camera01_1767225600").string();
+    const std::string finished = (day / "Lobby_Camera01_1_2_1767225600.mp4").string();
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, working, 100));
+    std::ofstream(app.File(COwnFileJournal::kFileName), std::ios::app) << "M " << working << ' ' << finished << '\n';
+    std::filesystem::rename(day, folder.Path() / "unmounted");
+    g_struStrResource.strAppDir = m_app.Dir();
+    g_struStrResource.strAppDir = app.Dir();
+    std::vector<COwnFileJournal::Entry> entries;
+    ASSERT_TRUE(m_journal.Load(entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(COwnFileLook(entries[0]).State(), OwnFileState::Unreachable);
+    ASSERT_TRUE(m_journal.Compact());
+    std::filesystem::rename(folder.Path() / "unmounted", day);
+    g_struStrResource.strAppDir = m_app.Dir();
+    g_struStrResource.strAppDir = app.Dir();
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ working }));
+
+    // A name taken by a file of the user's: nothing moves, the user's file
+    // stays, and the journal still names the client's file where it is.
+    const std::string users = (day / "Lobby_Camera01_3_4_1767225600.mp4").string();
+    WriteFile(users, "the user's video");
+    errno = 0;
+    EXPECT_FALSE(m_journal.Move(working, users));
+    EXPECT_EQ(errno, EEXIST);
+    m_journal.Flush();
+    EXPECT_EQ(ReadFile(users), "the user's video");
+    g_struStrResource.strAppDir = m_app.Dir();
+    g_struStrResource.strAppDir = app.Dir();
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ working }));
+    ASSERT_EQ(m_journal.MoveToFreeName(working, (day / "Lobby_Camera01_5_6_1767225600").string(), ".mp4"),
+              (day / "Lobby_Camera01_5_6_1767225600").string());
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ (day / "Lobby_Camera01_5_6_1767225600.mp4").string() }));
+}
+
+// The move's line reaches the disk before the rename: with a journal that
+// takes no line, the file is not moved.
+TEST_F(OwnFileJournalTest, AMoveTheJournalCannotTakeIsNotMade)
+{
+    const std::string working = m_folder.File("working"), finished = m_folder.File("finished.mp4");
+    ASSERT_TRUE(m_journal.Begin(Kind::Clip, working, 100));
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit unlimited = limit;
+    limit.rlim_cur = std::filesystem::file_size(JournalFile());
+    struct sigaction quiet {}, before {};
+    quiet.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &quiet, &before);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool moved = m_journal.Move(working, finished);
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_TRUE(std::filesystem::exists(working));
+    EXPECT_FALSE(std::filesystem::exists(finished));
+    EXPECT_EQ(LinesNaming(ReadFile(JournalFile()), finished), 0u);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ working }));
+}
+
+// A number a field cannot hold, or a time the client never writes, is
+// damage like any other: the journal is set aside and nothing it names is
+// touched. A line of numbers in range reads as it always did.
+TEST_F(OwnFileJournalTest, ANumberThatDoesNotFitItsFieldMakesTheLineDamaged)
+{
+    const std::string path = m_folder.File("Lobby_Camera01_1767225600");
+    WriteFile(path, "frames");
+    FileIdentity file;
+    ASSERT_TRUE(IdentityOf(path, file));
+    std::string name;
+    const int opened = OpenFolderOf(path, name);
+    FolderIdentity folder;
+    ASSERT_TRUE(IdentityOfFolder(opened, folder));
+    close(opened);
+    enum Field { Device, Inode, BornSeconds, BornNanoseconds, FolderDevice, FolderInode, Began, Fields };
+    const struct {
+        const char* name;
+        Field field;
+        const char* value;
+        bool damaged;
+    } cases[] = {
+        { "a line in range", Began, "100", false },
+        { "a time not known", Began, "-1", false },
+        { "the most negative time", Began, "-9223372036854775808", true },
+        { "a time past the most negative", Began, "-9223372036854775809", true },
+        { "a time before any the client writes", Began, "-2", true },
+        { "a time past the largest", Began, "9223372036854775808", true },
+        { "nanoseconds of more than a second", BornNanoseconds, "1000000000", true },
+        { "nanoseconds past their field", BornNanoseconds, "4294967296", true },
+        { "a device past its field", Device, "18446744073709551616", true },
+        { "a negative inode", Inode, "-1", true },
+        { "a sign the client never writes", FolderInode, "+7", true },
+        { "a birth time before the epoch", BornSeconds, "-9223372036854775808", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir app;
+        std::string fields[Fields] = {
+            std::to_string(file.device), std::to_string(file.inode), std::to_string(file.bornSeconds),
+            std::to_string(file.bornNanoseconds), std::to_string(folder.device), std::to_string(folder.inode), "100",
+        };
+        fields[c.field] = c.value;
+        std::string line = "B D";
+        for (const std::string& field : fields)
+            line += ' ' + field;
+        WriteFile(app.File(COwnFileJournal::kFileName),
+                  std::string(COwnFileJournal::kHeader) + "\n" + line + ' ' + path + "\n");
+        g_struStrResource.strAppDir = app.Dir();
+        std::vector<COwnFileJournal::Entry> entries;
+        EXPECT_EQ(m_journal.Load(entries), !c.damaged);
+        EXPECT_EQ(entries.size(), c.damaged ? 0u : 1u);
+        const bool setAside = std::any_of(std::filesystem::directory_iterator(app.Path()),
+                                          std::filesystem::directory_iterator(), [](const auto& entry) {
+                                              return entry.path().filename().string().find(".unreadable-")
+                                                  != std::string::npos;
+                                          });
+        EXPECT_EQ(setAside, c.damaged);
+        if (c.damaged) {
+            EXPECT_FALSE(m_journal.Remove(path));
+        }
+        EXPECT_EQ(ReadFile(path), "frames");
+        g_struStrResource.strAppDir = m_app.Dir();
+    }
+}
+
+// A folder the disk gives only part of its names of: a name it did not give
+// is no sign that the file is gone, and every file the journal names in it
+// waits for a later start.
+TEST_F(OwnFileJournalTest, AFolderReadOnlyInPartKeepsItsFilesForALaterStart)
+{
+    const std::filesystem::path day = m_folder.Path() / "20261231";
+    std::filesystem::create_directories(day);
+    std::vector<std::string> paths;
+    for (size_t n = 0; n < COwnFolders::kListFrom + 6; ++n) {
+        paths.push_back((day / ("Lobby_Camera01_" + std::to_string(n) + ".mp4")).string());
+        ASSERT_TRUE(m_journal.Begin(Kind::Recording, paths.back(), 100));
+    }
+    std::vector<COwnFileJournal::Entry> entries;
+    ASSERT_TRUE(m_journal.Load(entries));
+    ASSERT_EQ(entries.size(), paths.size());
+    COwnFolders folders;
+    for (const COwnFileJournal::Entry& entry : entries)
+        folders.Expect(entry.path);
+    const ReaddirFault fault(day, 10, EIO);
+    size_t unreachable = 0;
+    for (const COwnFileJournal::Entry& entry : entries) {
+        const COwnFileLook look(entry, true, &folders);
+        EXPECT_NE(look.State(), OwnFileState::Gone) << entry.path;
+        unreachable += look.State() == OwnFileState::Unreachable;
+    }
+    EXPECT_EQ(fault.Failed(), 1);
+    EXPECT_EQ(unreachable, paths.size());
+    for (const std::string& path : paths)
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
