@@ -1,7 +1,10 @@
 // The file sink of clips and downloads: final names given in one move, and
 // resumed downloads that join the new stream behind the file's last packet.
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
+#include "InfoMgr/FileMgr/COwnFileLook.h"
 #include "Playback/Private/StorageStream.h"
 #include "Public/CErrorMgr.h"
+#include "Public/StringResource.h"
 
 #include "TestSupport.h"
 
@@ -187,6 +190,44 @@ TEST(StorageStreamTest, AResumeMakesItsFileAnewOnlyWhenItIsGone)
     resumed.InputData(Bytes("new"), 3);
     resumed.StopStorage("");
     EXPECT_EQ(ReadFile(gone), "new");
+}
+
+// The writer journals the file it made by what the descriptors it made it
+// through say: a file put at its name afterwards is never taken for it, and
+// a file a resume opened (that was there) has no identity of the writer's.
+TEST(StorageStreamTest, TheIdentitiesGivenAreOfTheFileMadeWhateverComesToItsNameAfter)
+{
+    TempDir app, dir;
+    g_struStrResource.strAppDir = app.Dir();
+    const std::string path = dir.File("Lobby_Camera01_1767225600");
+    CStorageStream stream;
+    ASSERT_TRUE(stream.StartStorage(path));
+    FileIdentity made;
+    ASSERT_TRUE(IdentityOf(path, made));
+    EXPECT_TRUE(stream.Identity() == made);
+    std::filesystem::rename(path, dir.File("moved away"));
+    WriteFile(path, "the user's");
+    COwnFileJournal& journal = COwnFileJournal::Instance();
+    ASSERT_TRUE(journal.Adopt(COwnFileJournal::Kind::Clip, path, 100, stream.Identity(), stream.Folder()));
+    COwnFileJournal::Entry entry;
+    ASSERT_TRUE(journal.Find(path, entry));
+    EXPECT_EQ(COwnFileLook(entry).State(), OwnFileState::NotOurs);
+    EXPECT_FALSE(journal.Remove(path));
+    EXPECT_EQ(ReadFile(path), "the user's");
+    stream.StopStorage("");
+
+    CStorageStreamEx resumed;
+    ASSERT_TRUE(resumed.StartStorage(path, true));
+    EXPECT_FALSE(resumed.CreatedFile());
+    EXPECT_TRUE(resumed.Identity() == FileIdentity());
+    resumed.StopStorage("");
+    const std::string gone = dir.File("gone.mp4");
+    ASSERT_TRUE(resumed.StartStorage(gone, true));
+    ASSERT_TRUE(resumed.CreatedFile());
+    ASSERT_TRUE(IdentityOf(gone, made));
+    EXPECT_TRUE(resumed.Identity() == made);
+    resumed.StopStorage("");
+    g_struStrResource.strAppDir.clear();
 }
 
 TEST(StorageStreamTest, GatheredDataThatCannotBeWrittenFailTheStopAndKeepTheWorkingName)
