@@ -269,6 +269,7 @@ protected:
                     QAction* playback = menu ? Entry(menu, QStringLiteral("Playback")) : nullptr;
                     if (!playback || !stages.Stood(200))
                         return;
+                    Keep(XScreen(), QStringLiteral("exit-%1-menu.png").arg(name));
                     input.Click(menu, menu->actionGeometry(playback).center());
                     stages.Next(Playing);
                     return;
@@ -486,6 +487,7 @@ protected:
                     QAction* exit = menu ? Entry(menu, QStringLiteral("Exit")) : nullptr;
                     if (!exit || !stages.Stood(200))
                         return;
+                    Keep(XScreen(), QStringLiteral("exit-%1-file-menu.png").arg(name));
                     input.Click(menu, menu->actionGeometry(exit).center());
                     stages.Next(Question);
                     return;
