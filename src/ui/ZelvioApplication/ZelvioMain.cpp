@@ -86,7 +86,6 @@ void EndOnUnknownError(const std::string& logDir, const std::string& line, const
     ZLOG(ERR, "[ov][main]%s", line.c_str());
     WriteExceptionLog(logDir, line, workState);
     CWarningDlg::ShowMessageInfo(Title(), CZelvioApplication::FatalErrorText(0, 0), nullptr, false);
-    StopLogging();
 }
 
 }  // namespace
@@ -204,20 +203,22 @@ int ZelvioMain(int argc, char** argv, const ZelvioStartOptions& options)
             cleanUpAfterError();
             throw;
         }
-        StopLogging();
     } catch (const Zelvio::CError& error) {
         if (error.GetLevel1() == kSQLiteError && (error.GetLevel2() & 0xff) == kCorrupt)
             RepairMalformedDatabase();
         WriteExceptionLog(logDir, "CError: " + qZelvio::BusinessTextToUtf8(error.GetMessage()), workState);
-        StopLogging();
     } catch (const std::bad_alloc& failure) {
         WriteExceptionLog(logDir, std::string("bad_alloc: ") + failure.what(), workState);
-        StopLogging();
     } catch (const std::exception& failure) {
         EndOnUnknownError(logDir, std::string("exception: ") + failure.what(), workState);
     } catch (...) {
         EndOnUnknownError(logDir, "unknown exception", workState);
     }
+    // The application object's end unloads the databases and the models:
+    // the log stays open for what they write, and its last line says the
+    // exit came to its end.
     app.reset();
+    ZLOG(INF, "[ov][main]The client has ended");
+    StopLogging();
     return result;
 }

@@ -127,10 +127,37 @@ CVideoSurfaceFrame::~CVideoSurfaceFrame()
 void* CVideoSurfaceFrame::GetWindowId()
 {
     if (!m_window) {
+        MakeTopLevelFirst();
         m_window = reinterpret_cast<void*>(winId());
         Rendra::RegisterSurface(m_window, this);
     }
     return m_window;
+}
+
+void CVideoSurfaceFrame::setVisible(bool visible)
+{
+    if (visible)
+        MakeTopLevelFirst();
+    QFrame::setVisible(visible);
+}
+
+void CVideoSurfaceFrame::MakeTopLevelFirst()
+{
+    // A closed window keeps its widgets but not its native windows: a
+    // QWindow destroys them as it closes, as the main window's does at the
+    // exit. Making this frame's native window there makes the window's own
+    // on the way, and Qt 6.4 then makes the frame's twice: the window's
+    // widget makes the native windows of all it holds as its own comes, this
+    // frame's among them, and the frame's own making goes on to put another
+    // in its place. The first is never destroyed and keeps a pointer to the
+    // frame's QWindow; once the frame is gone, the X server's notice of that
+    // native window's end (the closing splash reads it) reaches freed memory.
+    // With the window's own native window made first, the frame's is made once.
+    if (isWindow() || testAttribute(Qt::WA_WState_Created))
+        return;
+    QWindow* top = window()->windowHandle();
+    if (top && !top->handle())
+        top->create();
 }
 
 void CVideoSurfaceFrame::Present(const Rendra::FrameInfo&, const QImage& picture)

@@ -46,6 +46,8 @@ public:
     void Redraw();
 
     void Present(const Rendra::FrameInfo& frame, const QImage& picture) override;
+    // Shown in a closed window, the window's native window is made first.
+    void setVisible(bool visible) override;
 
     // Puts the native window where the frame is in its native parent.
     void FollowAncestors();
@@ -63,6 +65,9 @@ private slots:
 
 private:
     void DrawDirect();
+    // Makes the native window of a closed top-level window before this
+    // frame's, which it then makes along with those of its other widgets.
+    void MakeTopLevelFirst();
     // The presenter puts nothing more onto the native window.
     void ForgetPresented();
     // Tells the player's thread the size in device pixels to fit pictures to.

@@ -4,6 +4,7 @@
 // recorder's configuration window, then the quit. The sanitizers report on
 // stderr, also at the very end of the process, after every test ran.
 #include "AppTestSupport.h"
+#include "ChildProcess.h"
 #include "ClientSteps.h"
 #include "UiTestSupport.h"
 
@@ -26,88 +27,9 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <string>
-
-extern char** environ;
-
 using namespace ZelvioTest;
 
 namespace {
-
-const char* const kChildMark = "ZELVIO_CLEAN_EXIT_CHILD";
-
-// What a child process wrote to stdout and stderr until it ended, and how.
-struct ChildRun {
-    std::string output;
-    int status = -1;
-    bool timedOut = false;
-};
-
-// This program run again on the filter, in a child process marked as such.
-// leakSuppressions: a file of leaks the X libraries keep until the end.
-ChildRun RunChild(const std::string& filter, std::chrono::seconds limit, const std::string& leakSuppressions)
-{
-    ChildRun run;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    std::string self(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    self.resize(length > 0 ? size_t(length) : 0);
-    const std::string filterArgument = "--gtest_filter=" + filter;
-    char* argv[] = { self.data(), const_cast<char*>(filterArgument.c_str()), nullptr };
-    setenv(kChildMark, "1", 1);
-    const char* lsan = getenv("LSAN_OPTIONS");
-    const std::string lsanBefore = lsan ? lsan : "";
-    setenv("LSAN_OPTIONS", ("suppressions=" + leakSuppressions).c_str(), 1);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-    unsetenv(kChildMark);
-    if (lsan)
-        setenv("LSAN_OPTIONS", lsanBefore.c_str(), 1);
-    else
-        unsetenv("LSAN_OPTIONS");
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return run;
-    }
-    // The pipe ends when the child and all it started have gone.
-    const auto giveUp = std::chrono::steady_clock::now() + limit;
-    char buffer[8192];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timedOut = true;
-            kill(pid, SIGKILL);
-            break;
-        }
-        pollfd wait { fds[0], POLLIN, 0 };
-        if (poll(&wait, 1, int(std::min<long long>(left.count(), 1000))) <= 0)
-            continue;
-        const ssize_t got = read(fds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        run.output.append(buffer, size_t(got));
-    }
-    close(fds[0]);
-    waitpid(pid, &run.status, 0);
-    return run;
-}
 
 // The recorder's configuration window asked for from the device page, as
 // the user asks for it; false until the button could be pressed.
@@ -216,18 +138,14 @@ protected:
 
 TEST_F(CleanExitClientTest, AfterPreviewsPlaybackAndTheConfigurationWindowsTheExitReportsNoFault)
 {
-    if (getenv(kChildMark)) {
+    if (IsChild()) {
         RunSession();
         return;
     }
-    // The session bus library keeps a buffer of its own to the end.
-    const std::string suppressions = m_dir.File("lsan.supp");
-    WriteFile(suppressions, "leak:libdbus-1.so\n");
-    const ChildRun run = RunChild("CleanExitClientTest.*", std::chrono::seconds(240), suppressions);
+    const ChildRun run = RunChild("CleanExitClientTest.*", std::chrono::seconds(240), WriteChildLeakSuppressions(m_dir));
     ASSERT_FALSE(run.timedOut) << run.output;
-    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+    EXPECT_TRUE(run.ExitedWith(0)) << run.How() << "\n" << run.output;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
-    for (const char* report : { "runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                                "UndefinedBehaviorSanitizer", "WARNING: ThreadSanitizer" })
+    for (const char* report : kSanitizerReports)
         EXPECT_EQ(run.output.find(report), std::string::npos) << report << "\n" << run.output;
 }

@@ -11,9 +11,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -61,6 +65,22 @@ void PresentFromPlayer(CVideoSurfaceFrame& frame, const QImage& picture)
 {
     std::thread player([&] { frame.Present(Rendra::FrameInfo(), picture); });
     player.join();
+}
+
+// The X windows directly below the window, as the X server has them.
+int XChildren(WId window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return -1;
+    xcb_connection_t* connection = x11->connection();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, xcb_window_t(window)), nullptr);
+    if (!tree)
+        return -1;
+    const int count = xcb_query_tree_children_length(tree);
+    free(tree);
+    return count;
 }
 
 }  // namespace
@@ -160,4 +180,44 @@ TEST(VideoSurfaceFrameTest, ThePresenterConnectsToTheDisplayOfTheWindowsNotToDol
     std::unique_ptr<CNativeWindowPresenter> presenter = CNativeWindowPresenter::Create();
     qputenv("DISPLAY", saved);
     EXPECT_NE(presenter, nullptr) << "no presenter on " << windows.constData();
+}
+
+// A play window's live and playback surfaces in a window that is closed, as
+// the client's main window is at the exit, and then the live one shown again
+// as the play window leaves its playback. The closed window's native
+// windows are made anew for it, one for each surface: a second one for the
+// live surface would outlive it, and the X server's notice of its end would
+// reach the freed surface's window.
+TEST(VideoSurfaceFrameTest, ShownInAClosedWindowItsNativeWindowIsMadeOnce)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "native windows need the X screen";
+    auto top = std::make_unique<QWidget>();
+    top->setGeometry(40, 40, 400, 300);
+    auto* playWindow = new QWidget(top.get());
+    playWindow->setGeometry(10, 10, 300, 200);
+    auto* live = new CVideoSurfaceFrame(playWindow);
+    live->setGeometry(10, 10, 160, 120);
+    live->GetWindowId();
+    top->show();
+    ASSERT_TRUE(WaitForUi([&] { return live->isVisible(); }));
+    // The playback comes on top of the live picture.
+    auto* playback = new CVideoSurfaceFrame(playWindow);
+    playback->setGeometry(10, 10, 160, 120);
+    playback->GetWindowId();
+    playback->show();
+    live->hide();
+    ASSERT_TRUE(WaitForUi([&] { return playback->isVisible(); }));
+    EXPECT_EQ(XChildren(top->winId()), 2);
+
+    top->close();
+    ASSERT_TRUE(WaitForUi([&] { return !top->isVisible() && !top->windowHandle()->handle(); }));
+    live->show();
+    ASSERT_TRUE(top->windowHandle()->handle());
+    EXPECT_EQ(XChildren(top->windowHandle()->winId()), 2) << "native windows below the window made anew";
+    if (HasFailure()) {
+        // The native window left over points to the live surface's window:
+        // freed, the next event for it would end this program.
+        top.release();
+    }
 }
