@@ -13,6 +13,9 @@
 
 namespace Zelvio {
 
+struct FileIdentity;
+struct FolderIdentity;
+
 // The local storage library's messages; user is the recorder the message
 // concerns. Always 1.
 int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user);
@@ -26,6 +29,8 @@ public:
     // The library object could not be created.
     static constexpr uint32_t ERROR_NO_STORAGE = 1;
     static constexpr size_t kRecordNameSize = 1074;
+    // Free space the library keeps on the record folder's volume.
+    static constexpr int32_t kReserveMegabytes = 1024;
 
     CRecord();
     // Closes a running file first, so that no library message reaches a
@@ -36,8 +41,9 @@ public:
 
     // Stops a running recording (state 2), opens a new file for the key and
     // writes the header when it is not null and does not start with 0;
-    // state 1 and true when the file is open. A file in the place of the
-    // library's own folder leaves its path as the error's detail.
+    // state 1 and true when the file is open. Something in the place of the
+    // library's own folder or its index leaves its path as the error's
+    // detail; a full disk the record folder and the free space it keeps.
     bool StartRecord(const RecordParam& param, const unsigned char* header, unsigned int length);
     // State 2 when a recording was running; nothing otherwise.
     void StopRecord();
@@ -46,13 +52,17 @@ public:
     void InputData(const unsigned char* data, unsigned int length, int type);
 
     // The library's messages 1, 2 and 5 as hooks, which the message callback
-    // calls. A write failure (no room, an I/O error) has ended the file with
-    // what was written: state 4, then recording off with state 2 unless a
-    // stop came first. A new file (message 2, before its first byte) is
-    // journaled as a file of the client's, begun at began; false when the
-    // journal cannot name it, and the library is told to refuse it.
+    // calls. A file the library ended for any reason, the user's stop, a
+    // split or a write failure, comes finished (state 3) before the failure.
+    // A write failure (no room, an I/O error) has ended the record: state
+    // 4, then recording off with state 2 unless a stop came first. A new
+    // file (message 2, before its first byte) is journaled as a file of the
+    // client's, begun at began, with the identities the library read where
+    // it made it; false when the journal cannot name it, and the library is
+    // told to refuse it.
     void DiskFullCallBack();
-    static bool CreateFileCallBack(const char* path, long began);
+    static bool CreateFileCallBack(const char* path, long began, const FileIdentity& identity,
+                                   const FolderIdentity& folder);
     void CloseFileCallBack(const char* path);
 
     bool IsRecording() const { return m_bRecording.load(); }

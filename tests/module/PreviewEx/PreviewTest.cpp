@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <rendra/RendraSim.h>
 #include <storix/Storix.h>
+#include <storix/StorixSim.h>
 #include <rendra/RendraSurface.h>
 #include <tunnel/OsnClient.h>
 
@@ -446,6 +447,66 @@ TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
     EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
     EXPECT_LE(stored.FileStartTime, stored.FileStopTime);
     EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+}
+
+// A recording that a full disk ends (the free space below the room the
+// library keeps, or a write the disk refuses) is registered at once, clip
+// row and cover, as one the user stops, before the disk-full state and the
+// stop are notified; the user's stop afterwards adds nothing.
+TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
+{
+    struct Case {
+        const char* name;
+        bool noRoom;
+    };
+    const Case cases[] = { { "the free space below the reserve", true }, { "a write the disk refuses", false } };
+    CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        states.Clear();
+        ASSERT_TRUE(preview.StartRecord());
+        ShowFrames(screen, 30);
+        if (c.noRoom)
+            StorixSim_SetFreeSpace(4096);
+        else
+            StorixSim_FailNextWrite(ENOSPC);
+        // Until the library has ended it, while the preview goes on.
+        ASSERT_TRUE(WaitFor([&] {
+            CorlinkSim_AdvanceStreamTime("", 40);
+            return states.Has(4);
+        }));
+        EXPECT_FALSE(preview.GetRecord().IsRecording());
+        std::vector<int> seen = states.Get();
+        seen.erase(std::remove_if(seen.begin(), seen.end(), [](int state) { return state < 3 || state > 6; }),
+                   seen.end());
+        EXPECT_EQ(seen, (std::vector<int>{ 3, 5, 6, 4 })) << "registered before the full disk is told";
+
+        const std::string path = preview.GetRecord().GetFinishedFile();
+        tagClipFileData stored;
+        ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
+        EXPECT_EQ(std::string(stored.FilePath), path);
+        EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
+        EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+        EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+        const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
+        EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
+        EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
+        COwnFileJournal::Entry entry;
+        EXPECT_FALSE(COwnFileJournal::Instance().Find(path, entry)) << "still open in the journal";
+
+        // The user's stop now: nothing more to finish.
+        const uint32_t clip = preview.m_struClipFile.LSH;
+        preview.GetRecord().StopRecord();
+        EXPECT_EQ(preview.m_struClipFile.LSH, clip);
+    }
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    preview.StopPreview();
 }
 
 // The library's word that a recording is finished names a file the preview
