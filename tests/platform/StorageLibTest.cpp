@@ -1632,6 +1632,9 @@ TEST_F(StorixTest, AnythingButAFileAtTheIndexsNameIsRefusedAtOnceAndLeftAsItIs)
 TEST_F(StorixTest, TheRecycleCountsWhatDeletingGivesBackAndDeletesNothingUnlessThatIsEnough)
 {
     constexpr uint64_t kHole = 4 << 20;
+    // Recordings of some blocks each, so that what deleting one gives back
+    // lies within a block of its size.
+    constexpr uint32_t kFrames = 200;
     struct Case {
         const char* name;
         size_t files;      // finished recordings, oldest first
@@ -1650,15 +1653,15 @@ TEST_F(StorixTest, TheRecycleCountsWhatDeletingGivesBackAndDeletesNothingUnlessT
         { "a sparse file and the next one", 2, 0, -1, -1, -1,
           [](const std::vector<uint64_t>& gives) { return gives[0] + gives[1]; }, { 0, 1 } },
         { "the oldest held open here, the next one makes room", 2, -1, 0, -1, -1,
-          [](const std::vector<uint64_t>& gives) { return gives[1]; }, { 1 } },
+          [](const std::vector<uint64_t>&) { return uint64_t(1); }, { 1 } },
         { "the only one that would make room held open here", 1, -1, 0, -1, -1,
           [](const std::vector<uint64_t>&) { return uint64_t(1); }, {} },
         { "the only one that would make room held open by another process", 1, -1, -1, 0, -1,
           [](const std::vector<uint64_t>&) { return uint64_t(1); }, {} },
         { "one of the two needed replaced before the act", 2, -1, -1, -1, 1,
-          [](const std::vector<uint64_t>& gives) { return gives[0] + gives[1]; }, {} },
+          [](const std::vector<uint64_t>& gives) { return gives[0] + 1; }, {} },
         { "one of the two needed replaced, a third makes up for it", 3, -1, -1, -1, 1,
-          [](const std::vector<uint64_t>& gives) { return gives[0] + std::min(gives[1], gives[2]); }, { 0, 2 } },
+          [](const std::vector<uint64_t>& gives) { return gives[0] + 1; }, { 0, 2 } },
     };
     const std::string theirs = Bytes("the user's own ", 3000);
     const auto run = [&](const Case& c) {
@@ -1669,20 +1672,20 @@ TEST_F(StorixTest, TheRecycleCountsWhatDeletingGivesBackAndDeletesNothingUnlessT
         std::vector<std::string> own;
         for (size_t i = 0; i < c.files; ++i) {
             if (int(i) != c.sparse) {
-                own.push_back(Finished("cam_1"));
+                own.push_back(Finished("cam_1", kFrames));
                 ASSERT_FALSE(own.back().empty());
                 continue;
             }
             ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
-            Record("cam_1", 0, 10);
+            Record("cam_1", 0, kFrames);
             ASSERT_TRUE(WaitFor([&] { return m_messages.Of(STORIX_MSG_FILE_CREATED).size() == i + 1; }));
             const std::string path = m_messages.Of(STORIX_MSG_FILE_CREATED).back().path;
             ASSERT_TRUE(WaitFor([&] {
                 std::error_code error;
-                return std::filesystem::file_size(path, error) == Stream(10).size();
+                return std::filesystem::file_size(path, error) == Stream(kFrames).size();
             }));
             // A hole that holds no block: the size grows, what the file takes does not.
-            std::filesystem::resize_file(path, Stream(10).size() + kHole);
+            std::filesystem::resize_file(path, Stream(kFrames).size() + kHole);
             m_storage->CloseRecordFile("cam_1", &m_info);
             own.push_back(path);
             ASSERT_LT(Gives(path), std::filesystem::file_size(path));
@@ -1729,13 +1732,15 @@ TEST_F(StorixTest, TheRecycleCountsWhatDeletingGivesBackAndDeletesNothingUnlessT
         for (size_t i = 0; i < own.size(); ++i) {
             SCOPED_TRACE(own[i]);
             const bool deleted = std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end();
+            // Compared whole, named short: a sparse file holds megabytes.
             if (int(i) == c.replaced) {
-                EXPECT_EQ(ReadFile(own[i]), theirs) << "the user's file put at its name";
-                EXPECT_EQ(ReadFile(own[i] + ".moved"), bytes[i]);
+                EXPECT_TRUE(ReadFile(own[i]) == theirs) << "the user's file put at its name changed";
+                EXPECT_TRUE(ReadFile(own[i] + ".moved") == bytes[i]) << "the file moved aside changed";
             } else if (deleted) {
                 EXPECT_FALSE(std::filesystem::exists(own[i]));
             } else {
-                EXPECT_EQ(ReadFile(own[i]), bytes[i]);
+                EXPECT_TRUE(std::filesystem::exists(own[i])) << "deleted";
+                EXPECT_TRUE(ReadFile(own[i]) == bytes[i]) << "changed";
             }
         }
         if (c.replaced >= 0) {

@@ -114,9 +114,17 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
             }
             break;
         case STORIX_MSG_FILE_FINISHED:
-            if (record && bytes && length > 128) {
-                const std::string path(bytes + 128, strnlen(bytes + 128, length - 128));
-                record->CloseFileCallBack(path.c_str());
+            if (record && bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
+                STORIX_FILE_MESSAGE message{};
+                std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
+                const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
+                const std::string path(message.path, strnlen(message.path, room));
+                FileIdentity identity;
+                identity.device = message.fileDevice;
+                identity.inode = message.fileInode;
+                identity.bornSeconds = message.bornSeconds;
+                identity.bornNanoseconds = message.bornNanoseconds;
+                record->CloseFileCallBack(path.c_str(), identity.inode != 0 ? &identity : nullptr);
             }
             break;
         case STORIX_MSG_FILE_DELETED:
@@ -283,11 +291,13 @@ bool CRecord::CreateFileCallBack(const char* path, long began, const FileIdentit
     return COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began, identity, folder);
 }
 
-void CRecord::CloseFileCallBack(const char* path)
+void CRecord::CloseFileCallBack(const char* path, const FileIdentity* identity)
 {
     {
         std::lock_guard<std::mutex> lock(m_finishedMutex);
         m_finishedFile = path ? path : "";
+        m_finishedKnown = identity != nullptr;
+        m_finishedIdentity = identity ? *identity : FileIdentity();
     }
     NotifyObservers(STATE_FILE_FINISHED);
 }
@@ -296,6 +306,13 @@ std::string CRecord::GetFinishedFile() const
 {
     std::lock_guard<std::mutex> lock(m_finishedMutex);
     return m_finishedFile;
+}
+
+bool CRecord::GetFinishedIdentity(FileIdentity& identity) const
+{
+    std::lock_guard<std::mutex> lock(m_finishedMutex);
+    identity = m_finishedIdentity;
+    return m_finishedKnown;
 }
 
 }  // namespace Zelvio

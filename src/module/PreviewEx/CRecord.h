@@ -2,6 +2,7 @@
 
 #include "CObservableRecord.h"
 #include "RecordParam.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Public/CSimpleErrorCode.h"
 
 #include <zorp/Zorp.h>
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace Zelvio {
-
-struct FileIdentity;
-struct FolderIdentity;
 
 // The local storage library's messages; user is the recorder the message
 // concerns. Always 1.
@@ -63,12 +61,16 @@ public:
     void DiskFullCallBack();
     static bool CreateFileCallBack(const char* path, long began, const FileIdentity& identity,
                                    const FolderIdentity& folder);
-    void CloseFileCallBack(const char* path);
+    // identity: of the file the library made, null where the message does
+    // not say.
+    void CloseFileCallBack(const char* path, const FileIdentity* identity = nullptr);
 
     bool IsRecording() const { return m_bRecording.load(); }
     bool IsHeaderWritten() const { return m_bHeaderWritten.load(); }
-    // Full path of the last file the library reported finished.
+    // Full path of the last file the library reported finished, and whether
+    // the library said which file it made there (then identity holds it).
     std::string GetFinishedFile() const;
+    bool GetFinishedIdentity(FileIdentity& identity) const;
 
     // The library's name of a recording: "%s_%d_%d_%d_%d" of the address
     // (":" as "#", path separators dropped), port, channel, camera and server.
@@ -79,6 +81,8 @@ private:
     std::atomic<bool> m_bHeaderWritten{false};
     mutable std::mutex m_finishedMutex;
     std::string m_finishedFile;
+    bool m_finishedKnown = false;
+    FileIdentity m_finishedIdentity;
     char m_recordName[kRecordNameSize] = {};
     // A file of this name is open in the library (or was, until a write
     // failure closed it) and not yet closed by this recorder.

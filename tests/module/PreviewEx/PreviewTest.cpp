@@ -24,6 +24,7 @@
 #include <rendra/RendraSim.h>
 #include <storix/Storix.h>
 #include <storix/StorixSim.h>
+#include <simstream/Encoder.h>
 #include <rendra/RendraSurface.h>
 #include <tunnel/OsnClient.h>
 
@@ -507,6 +508,64 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
     }
     StorixSim_SetFreeSpace(int64_t(1) << 40);
     preview.StopPreview();
+}
+
+// Between the library's making of a recording and its first message, the
+// file is moved aside and a playable video of the user's put at its name:
+// the finished recording's message names the file the library made, so the
+// user's video is neither registered as the recording nor given a cover
+// beside it, and stays as it is.
+TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLibraryMade)
+{
+    // The user's video: of the format the player reads.
+    SimStream::Encoder::Source source;
+    source.cameraName = "Holiday";
+    source.start = 1700000000;
+    SimStream::Encoder encoder(source);
+    uint8_t header[SimStream::kHeaderSize];
+    encoder.Header(header);
+    std::string theirs(reinterpret_cast<const char*>(header), sizeof header);
+    std::vector<uint8_t> frame;
+    for (int n = 0; n < 50; ++n) {
+        encoder.NextFrame(&frame);
+        theirs.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+    struct Swap {
+        std::string path;
+        std::string theirs;
+    } swap{ std::string(), theirs };
+    StorixSim_SetBeforeAnnouncement(
+        [](const char* path, void* context) {
+            auto* swap = static_cast<Swap*>(context);
+            if (!swap->path.empty())
+                return;
+            swap->path = path;
+            std::filesystem::rename(swap->path, swap->path + ".aside");
+            WriteFile(swap->path, swap->theirs);
+        },
+        &swap);
+    CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    ASSERT_TRUE(preview.StartRecord());
+    ShowFrames(screen, 30);
+    preview.GetRecord().StopRecord();
+    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
+    preview.StopPreview();
+
+    ASSERT_FALSE(swap.path.empty());
+    EXPECT_EQ(preview.GetRecord().GetFinishedFile(), swap.path);
+    EXPECT_FALSE(states.Has(5)) << "the user's video registered as the recording";
+    std::vector<tagClipFileData> clips;
+    CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(clips, 0, 2000000000, camera->GetStreamData().LSH);
+    EXPECT_TRUE(clips.empty());
+    EXPECT_EQ(ReadFile(swap.path), theirs);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(swap.path).replace_extension(".jpg")))
+        << "a cover made beside the user's video";
+    EXPECT_TRUE(std::filesystem::exists(swap.path + ".aside"));
 }
 
 // The library's word that a recording is finished names a file the preview
