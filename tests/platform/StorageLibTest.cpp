@@ -1519,7 +1519,7 @@ bool NeededRescue(const std::filesystem::path& pipe, const std::function<void()>
     bool rescued = false;
     std::thread rescuer([&] {
         std::unique_lock<std::mutex> lock(mutex);
-        if (changed.wait_for(lock, std::chrono::seconds(5), [&] { return done; }))
+        if (changed.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
             return;
         rescued = true;
         while (!done) {

@@ -285,10 +285,22 @@ bool CRecord::CreateFileCallBack(const char* path, long began, const FileIdentit
     // the journal cannot name is not recorded, nor one the library did not
     // say it made.
     if (!path || !*path || identity.inode == 0 || !folder.Known()) {
+        ZLOG(ERR, "[ov][CRecord::CreateFileCallBack]A new record file the library does not say it made is refused: %s",
+             path ? path : "");
         errno = EINVAL;
         return false;
     }
-    return COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began, identity, folder);
+    if (COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began, identity, folder))
+        return true;
+    const int error = errno;
+    // The journal tells its own failure.
+    if (!COwnFileJournal::RefusedByJournal())
+        ZLOG(ERR,
+             "[ov][CRecord::CreateFileCallBack]A new record file is refused, the folder at its path is not the one the "
+             "library made it in: %s (%s)",
+             path, std::strerror(error));
+    errno = error;
+    return false;
 }
 
 void CRecord::CloseFileCallBack(const char* path, const FileIdentity* identity)

@@ -362,7 +362,8 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
 // message 2 carries it: from then on the journal names it as a recording of
 // the client's, for the start after a hard stop to mend, until the library
 // deletes it (message 4). A message that names no file the library made
-// (no identity of one) names none, and is refused.
+// (no identity of one), or a folder that is not the one at its path now,
+// names none, and is refused.
 TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
 {
     COwnFileJournal& journal = COwnFileJournal::Instance();
@@ -393,13 +394,26 @@ TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
     }
     CRecord record;
     RecordObserver observer(record);
-    for (const std::string& path : { made, nothing }) {
-        STORIX_FILE_MESSAGE message = path == made ? created : STORIX_FILE_MESSAGE{};
+    // Another folder than the one the file lies in now.
+    STORIX_FILE_MESSAGE elsewhere = created;
+    elsewhere.folderInode += 1;
+    const struct {
+        const char* name;
+        std::string path;
+        STORIX_FILE_MESSAGE message;
+        int32_t answer;
+    } cases[] = {
+        { "the file made", made, created, 1 },
+        { "no identity", nothing, STORIX_FILE_MESSAGE{}, 0 },
+        { "made in another folder", made + ".other", elsewhere, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        STORIX_FILE_MESSAGE message = c.message;
         message.startTime = 1700000000;
-        strcpy(message.path, path.c_str());
-        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &message, sizeof message, &record),
-                  path == made ? 1 : 0) << path;
-        if (path == nothing) {
+        strcpy(message.path, c.path.c_str());
+        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &message, sizeof message, &record), c.answer);
+        if (c.answer == 0) {
             EXPECT_NE(message.error, 0) << "a refusal gives its reason";
         }
     }
