@@ -1,6 +1,7 @@
 #include "CErrorInfoMgr.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "Public/CErrorMgr.h"
 #include "Public/StringResource.h"
 
 #include <QCoreApplication>
@@ -318,12 +319,15 @@ const Entry kLocalStorage[] = {
     {uint32_t(-3), QT_TRANSLATE_NOOP("QObject", "Need to repair the index.")},
     {uint32_t(-2), QT_TRANSLATE_NOOP("QObject", "The index management object initialization error.")},
     {uint32_t(-1), QT_TRANSLATE_NOOP("QObject", "Create an index management object error.")},
-    {9, QT_TRANSLATE_NOOP("QObject", "A file takes the name of the recordings' own folder (.storix) in the record folder: move or rename it, then start recording again.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "Something in the record folder is in the way of the recordings' own index (.storix/index): move or rename it, then start recording again.")},
+    {5, QT_TRANSLATE_NOOP("QObject", "As many recordings run as the client can write at once: stop one, then start recording again.")},
 };
 
-// The same where the error names what it concerns (%1).
+// The same where the error names what it concerns (%1, and %2 for a second
+// part of the detail).
 const Entry kLocalStorageNamed[] = {
-    {9, QT_TRANSLATE_NOOP("QObject", "The file %1 takes the name of the recordings' own folder: move or rename it, then start recording again.")},
+    {9, QT_TRANSLATE_NOOP("QObject", "%1 is in the way of the recordings' own index: move or rename it, then start recording again.")},
+    {uint32_t(-10), QT_TRANSLATE_NOOP("QObject", "The disk is full. The record folder %1 keeps %2 MB free.")},
 };
 template <size_t N>
 QString Lookup(const Entry (&table)[N], uint32_t code)
@@ -389,5 +393,12 @@ QString CErrorInfoMgr::GetSMSErrorInfo(uint32_t code) const { return InParenthes
 QString CErrorInfoMgr::GetLocalStorage(uint32_t code, const QString& detail) const
 {
     const QString named = detail.isEmpty() ? QString() : Lookup(kLocalStorageNamed, code);
-    return named.isEmpty() ? Lookup(kLocalStorage, code) : named.arg(detail);
+    if (named.isEmpty())
+        return Lookup(kLocalStorage, code);
+    // In one pass: a part that holds a place marker of its own stays as it is.
+    const QStringList parts = detail.split(QChar::fromLatin1(Zelvio::CErrorMgr::kDetailSeparator));
+    const bool two = named.contains(QLatin1String("%2"));
+    if (two != (parts.size() == 2))
+        return Lookup(kLocalStorage, code);
+    return two ? named.arg(parts[0], parts[1]) : named.arg(detail);
 }

@@ -1,8 +1,11 @@
 // The stream analysis and local storage stand-ins: packets found after any
-// cut, recordings split into whole files, failures that end a file as it is,
-// files that every reader of the format takes, each new file announced before
-// its first byte, and a recycle that deletes only what the library's own
-// index proves it wrote, across process starts and hard stops.
+// cut, recordings split into whole files, failures that end a record with its
+// file finished as it is, files that every reader of the format takes, each
+// new file announced before its first byte with the identities of what was
+// made, nothing but a regular file taken for the index, and a recycle that
+// deletes only what the library's own index proves it wrote and its user was
+// told of, counting what deleting gives back, across process starts and hard
+// stops.
 #include "TestSupport.h"
 
 #include <parsek/Parsek.h>
@@ -18,6 +21,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +97,13 @@ std::vector<uint32_t> Sequences(const std::string& bytes, bool* header = nullptr
     while (parser.Next(&packet))
         sequences.push_back(packet.sequence);
     return sequences;
+}
+
+// What deleting the file gives back to its volume: the blocks it holds.
+uint64_t Gives(const std::filesystem::path& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? uint64_t(info.st_blocks) * 512 : 0;
 }
 
 TEST(ParsekTest, PacketsAfterACutComeWithTheirPlaceAndTheRestFromAKeyFrame)
@@ -186,6 +199,7 @@ struct Messages {
         int error;
         uint64_t size;
         std::thread::id thread;
+        STORIX_FILE_MESSAGE file;  // as it came, for a file's message
     };
     std::mutex mutex;
     std::vector<Message> list;
@@ -204,7 +218,7 @@ struct Messages {
             EXPECT_EQ(user, self);
         else
             EXPECT_EQ(user, nullptr);
-        Message message{ type, "", 0, 0, std::this_thread::get_id() };
+        Message message{ type, "", 0, 0, std::this_thread::get_id(), {} };
         const char* bytes = static_cast<const char*>(data);
         if (type == STORIX_MSG_FILE_DELETED) {
             message.path.assign(bytes, strnlen(bytes, length));
@@ -213,6 +227,7 @@ struct Messages {
             message.path = bytes + 128;
             message.error = file->error;
             message.size = file->size;
+            message.file = *file;
         }
         if (self->hook)
             self->hook(message);
@@ -405,35 +420,44 @@ TEST_F(StorixTest, ARecordingIsSplitAtKeyFramesIntoWholeFilesReportedFromTheLibr
     EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_NOT_OPEN));
 }
 
-TEST_F(StorixTest, AWriteFailureEndsTheFileWithWhatWasWrittenAndNeverReportsItFinished)
+// A write that fails (no room, an I/O error) ends the record, and the file
+// it ends is reported finished with what was written before the failure is:
+// its user lists it as a recording it stopped, so a recycle never deletes a
+// recording its user did not hear of. A file that got nothing but a header
+// is removed, and only the failure comes.
+TEST_F(StorixTest, AWriteFailureEndsTheRecordWithItsFileReportedFinishedFirst)
 {
     struct Case {
         const char* name;
         bool noRoom;
         int error;
+        uint32_t frames;  // before the failure
     };
     const Case cases[] = {
-        { "no room left", true, ENOSPC },
-        { "an input-output error", false, EIO },
+        { "no room left", true, ENOSPC, 30 },
+        { "an input-output error", false, EIO, 30 },
+        { "no room left after the header alone", true, ENOSPC, 0 },
+        { "an input-output error after the header alone", false, EIO, 0 },
     };
     Init(0, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        m_messages.Clear();
         StorixSim_SetFreeSpace(int64_t(1) << 40);
         ASSERT_TRUE(m_storage->OpenRecordFile(c.name, &m_messages, &m_info));
-        Record(c.name, 0, 30);
+        Record(c.name, 0, c.frames);
         const std::vector<std::string> files = FilesOf(c.name);
         ASSERT_EQ(files.size(), 1u);
         // What was given before the failure: it may still be held until the
         // file's first message is delivered, and reaches the file all the same.
-        const std::vector<uint8_t> given = Stream(30);
+        const std::vector<uint8_t> given = Stream(c.frames);
         const std::string written(given.begin(), given.end());
         if (c.noRoom)
             StorixSim_SetFreeSpace(1024);
         else
             StorixSim_FailNextWrite(c.error);
-        Input(c.name, 2, Frame(30));
-        Input(c.name, 2, Frame(31));
+        Input(c.name, 2, Frame(c.frames));
+        Input(c.name, 2, Frame(c.frames + 1));
         EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(STORIX_ERR_NOT_OPEN));
         m_storage->CloseRecordFile(c.name, &m_info);
 
@@ -442,10 +466,20 @@ TEST_F(StorixTest, AWriteFailureEndsTheFileWithWhatWasWrittenAndNeverReportsItFi
         EXPECT_EQ(failed[0].path, files[0]);
         EXPECT_EQ(failed[0].error, c.error);
         EXPECT_NE(failed[0].thread, std::this_thread::get_id());
-        EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_FINISHED).empty());
+        if (c.frames == 0) {
+            EXPECT_EQ(m_messages.Types(), (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
+            EXPECT_TRUE(FilesOf(c.name).empty()) << "a header alone is no recording";
+            continue;
+        }
+        EXPECT_EQ(m_messages.Types(), (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_FILE_FINISHED,
+                                                              STORIX_MSG_DISK_FULL }))
+            << "finished before the failure that ended the record";
+        const std::vector<Messages::Message> finished = m_messages.Of(STORIX_MSG_FILE_FINISHED);
+        ASSERT_EQ(finished.size(), 1u);
+        EXPECT_EQ(finished[0].path, files[0]);
+        EXPECT_EQ(finished[0].error, 0);
+        EXPECT_EQ(finished[0].size, written.size());
         EXPECT_EQ(ReadFile(files[0]), written);
-        std::lock_guard<std::mutex> lock(m_messages.mutex);
-        m_messages.list.clear();
     }
     // Without room a new file is refused at once.
     StorixSim_SetFreeSpace(1024);
@@ -666,7 +700,7 @@ TEST_F(StorixTest, TheRecycleDeletesOnlyTheLibrarysOwnFinishedFilesOldestFirstAn
     // nothing of the user's in their places.
     uint64_t left = 0;
     for (size_t i : { 2, 3, 4 })
-        left += std::filesystem::file_size(own[i]);
+        left += Gives(own[i]);
     StorixSim_SetFreeSpace(int64_t(1048576 - left));
     ASSERT_TRUE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
     m_storage->CloseRecordFile("cam_9", &m_info);
@@ -682,7 +716,7 @@ TEST_F(StorixTest, ARecordNameThatIsALinkOrAFileOfTheUsersIsRefusedAndLeftAsItIs
         const char* name;
         const char* record;
         std::function<std::vector<UserFile>(const std::filesystem::path& base, const std::filesystem::path& outside)> files;
-        uint32_t error;
+        int32_t error;
     };
     const Case cases[] = {
         { "a link to the user's folder", "cam_1",
@@ -711,7 +745,7 @@ TEST_F(StorixTest, ARecordNameThatIsALinkOrAFileOfTheUsersIsRefusedAndLeftAsItIs
         Init(1, 1, base.Path());
         StorixSim_SetFreeSpace(int64_t(1) << 40);
         EXPECT_FALSE(m_storage->OpenRecordFile(c.record, &m_messages, &m_info));
-        EXPECT_EQ(m_storage->GetStorageLastError(), c.error);
+        EXPECT_EQ(m_storage->GetStorageLastError(), uint32_t(c.error));
         ExpectUntouched(files);
         // Nothing made beside them either.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base.Path()), {}),
@@ -797,7 +831,7 @@ TEST_F(StorixTest, ANewLibraryObjectReadsTheIndexBackAndDeletesNothingItCannotPr
         uint64_t proven = 0;
         for (size_t i : c.deleted) {
             expected.push_back(own[i]);
-            proven += std::filesystem::file_size(own[i]);
+            proven += Gives(own[i]);
         }
         StorixSim_SetFreeSpace(int64_t(1048576 - std::max<uint64_t>(proven, 1)));
         EXPECT_EQ(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info), !c.deleted.empty());
@@ -858,7 +892,7 @@ TEST_F(StorixTest, AFileWhoseWriterWasKilledIsTakenAsFinishedAtTheNextStartAndOn
     Init(1, 1);
     // The two of the killed writer's make room, and only they: a byte short
     // of it, nothing goes, not even the file still written.
-    const uint64_t killed = std::filesystem::file_size(finished.substr(9)) + std::filesystem::file_size(open.substr(5));
+    const uint64_t killed = Gives(finished.substr(9)) + Gives(open.substr(5));
     StorixSim_SetFreeSpace(int64_t(1048576 - killed - 1));
     EXPECT_FALSE(m_storage->OpenRecordFile("cam_9", &m_messages, &m_info));
     EXPECT_TRUE(m_messages.PathsOf(STORIX_MSG_FILE_DELETED).empty());
@@ -971,8 +1005,8 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     }
 
     // A write that fails while the file's announcement still waits: what was
-    // given before it reaches the file after the announcement, and the
-    // failure is reported after it.
+    // given before it reaches the file after the announcement, the file is
+    // reported finished after that, and the failure after it.
     m_messages.Clear();
     {
         std::lock_guard<UserLock> hold(userLock);
@@ -985,10 +1019,12 @@ TEST_F(StorixTest, EachNewFileIsAnnouncedOnceBeforeItsFirstByteWithoutWaitingFor
     }
     m_storage->CloseRecordFile("cam_2", &m_info);
     EXPECT_EQ(timedOut.load(), 0);
-    EXPECT_EQ(m_messages.Types(), (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_DISK_FULL }));
+    EXPECT_EQ(m_messages.Types(), (std::vector<uint32_t>{ STORIX_MSG_FILE_CREATED, STORIX_MSG_FILE_FINISHED,
+                                                          STORIX_MSG_DISK_FULL }));
     const std::vector<std::string> failed = m_messages.PathsOf(STORIX_MSG_DISK_FULL);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed, m_messages.PathsOf(STORIX_MSG_FILE_CREATED));
+    EXPECT_EQ(failed, m_messages.PathsOf(STORIX_MSG_FILE_FINISHED));
     const std::vector<uint8_t> given = Stream(30);
     EXPECT_EQ(ReadFile(failed[0]), std::string(given.begin(), given.end()));
 }
@@ -1034,7 +1070,8 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
     struct Case {
         const char* name;
         bool whileRecording;
-        // How far the free space lies below the reserve.
+        // How far the free space lies below the reserve, from what deleting
+        // each file gives back.
         std::function<uint64_t(const std::vector<uint64_t>& sizes)> shortBy;
         std::vector<size_t> deleted;
     };
@@ -1056,7 +1093,7 @@ TEST_F(StorixTest, TheRecycleDeletesNothingWhenAllItsOwnFilesWouldNotMakeRoom)
             own.push_back(Finished(name));
             ASSERT_FALSE(own.back().empty());
             bytes.push_back(ReadFile(own.back()));
-            sizes.push_back(bytes.back().size());
+            sizes.push_back(Gives(own.back()));
         }
         m_messages.Clear();
         if (c.whileRecording) {
@@ -1205,7 +1242,7 @@ TEST_F(StorixTest, ARemovalActsInTheFolderItLookedInAndOnTheFileItSawOrNotAtAll)
         m_messages.Clear();
         if (c.where == Where::Recycle) {
             // Room that the one file makes.
-            StorixSim_SetFreeSpace(int64_t(1048576 - bytes.size()));
+            StorixSim_SetFreeSpace(int64_t(1048576 - Gives(file)));
             m_storage->OpenRecordFile("cam_2", &m_messages, &m_info);
             m_storage->CloseRecordFile("cam_2", &m_info);
             EXPECT_TRUE(m_messages.PathsOf(STORIX_MSG_FILE_DELETED).empty()) << "no room was made";
@@ -1302,12 +1339,412 @@ TEST_F(StorixTest, ANewFileRefusedByItsUserOrWhoseLineIsNotFlushedIsRemovedAndEn
         EXPECT_EQ(FilesOf("cam_1", base.Path()), finished) << "nothing else left of the record";
         if (c.split) {
             ASSERT_EQ(finished.size(), 1u);
+            const std::vector<uint32_t> types = m_messages.Types();
+            EXPECT_LT(std::find(types.begin(), types.end(), uint32_t(STORIX_MSG_FILE_FINISHED)),
+                      std::find(types.begin(), types.end(), uint32_t(STORIX_MSG_DISK_FULL)))
+                << "the file before it finished before the record ends";
             const std::vector<uint32_t> sequences = Sequences(ReadFile(finished[0]));
             ASSERT_FALSE(sequences.empty());
             EXPECT_EQ(sequences.front(), 0u);
             EXPECT_EQ(sequences.back() + 1, sequences.size());
         } else {
             EXPECT_TRUE(finished.empty());
+        }
+    };
+    EachCase(cases, run);
+}
+
+// Runs a test's function on the library's message thread between a new
+// file's making and its message 2, with the file's path.
+class BeforeAnnouncement {
+public:
+    explicit BeforeAnnouncement(std::function<void(const std::string& path)> act)
+        : m_act(std::move(act))
+    {
+        StorixSim_SetBeforeAnnouncement(&BeforeAnnouncement::Run, this);
+    }
+    ~BeforeAnnouncement() { StorixSim_SetBeforeAnnouncement(nullptr, nullptr); }
+    BeforeAnnouncement(const BeforeAnnouncement&) = delete;
+    BeforeAnnouncement& operator=(const BeforeAnnouncement&) = delete;
+
+private:
+    static void Run(const char* path, void* context) { static_cast<BeforeAnnouncement*>(context)->m_act(path); }
+    std::function<void(const std::string&)> m_act;
+};
+
+// A finished recording's message 5 is still on its way to its user (the
+// callback runs) when another record needs room that deleting it would make:
+// the recycle leaves it, as its user has not listed it yet, and takes it
+// only once the callback has returned.
+TEST_F(StorixTest, TheRecycleTakesAFinishedFileOnlyOnceItsUserWasToldOfIt)
+{
+    Init(1, 1);
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reporting = false;
+    bool release = false;
+    m_messages.hook = [&](const Messages::Message& message) {
+        if (message.type != STORIX_MSG_FILE_FINISHED)
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        reporting = true;
+        changed.notify_all();
+        // Given up after a while: a recycle that waits for this callback
+        // fails the test rather than hangs it.
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return release; });
+    };
+    ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+    Record("cam_1", 0, 10);
+    std::thread closer([&] { m_storage->CloseRecordFile("cam_1", &m_info); });
+    bool reached = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        reached = changed.wait_for(lock, std::chrono::seconds(20), [&] { return reporting; });
+    }
+    EXPECT_TRUE(reached) << "the finish was never reported";
+    const std::vector<std::string> files = FilesOf("cam_1");
+    const std::string bytes = files.size() == 1 ? ReadFile(files[0]) : std::string();
+    // Room that deleting it would make.
+    StorixSim_SetFreeSpace(int64_t(1048576 - 1));
+    const bool opened = m_storage->OpenRecordFile("cam_2", &m_messages, &m_info);
+    const uint32_t error = m_storage->GetStorageLastError();
+    const bool kept = files.size() == 1 && std::filesystem::exists(files[0]) && ReadFile(files[0]) == bytes;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    closer.join();
+    m_messages.hook = nullptr;
+    m_storage->CloseRecordFile("cam_2", &m_info);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(error, uint32_t(STORIX_ERR_DISK_FULL));
+    EXPECT_TRUE(kept) << "deleted while its finish was still on its way to its user";
+    EXPECT_TRUE(m_messages.PathsOf(STORIX_MSG_FILE_DELETED).empty());
+
+    // Told of it: now it makes the room.
+    ASSERT_TRUE(m_storage->OpenRecordFile("cam_2", &m_messages, &m_info));
+    m_storage->CloseRecordFile("cam_2", &m_info);
+    EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), files);
+}
+
+// A file's identity as the journal of the library's user keeps it.
+struct Identity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t bornSeconds = 0;
+    uint32_t bornNanoseconds = 0;
+    bool operator==(const Identity& other) const
+    {
+        return device == other.device && inode == other.inode && bornSeconds == other.bornSeconds &&
+               bornNanoseconds == other.bornNanoseconds;
+    }
+};
+
+Identity IdentityOf(const std::filesystem::path& path)
+{
+    struct statx info {};
+    Identity identity;
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &info) != 0)
+        return identity;
+    identity.device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
+    identity.inode = info.stx_ino;
+    if (info.stx_mask & STATX_BTIME) {
+        identity.bornSeconds = info.stx_btime.tv_sec;
+        identity.bornNanoseconds = info.stx_btime.tv_nsec;
+    }
+    return identity;
+}
+
+Identity IdentityIn(const STORIX_FILE_MESSAGE& message)
+{
+    return { message.fileDevice, message.fileInode, message.bornSeconds, message.bornNanoseconds };
+}
+
+// Between the making of a new file and its message 2, the file is moved
+// aside and another put at its name: every message about it names the file
+// the library made and the folder it made it in, as read from their
+// descriptors then, not what the name stands for by the time the message
+// comes; and what is recorded goes into the file it made.
+TEST_F(StorixTest, AFilesMessagesCarryTheIdentitiesOfTheFileTheLibraryMadeAndOfItsFolder)
+{
+    Init();
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    std::string aside;
+    const std::string theirs = "a file of the user's put at the name";
+    const BeforeAnnouncement swap([&](const std::string& path) {
+        if (!aside.empty())
+            return;
+        aside = path + ".aside";
+        std::filesystem::rename(path, aside);
+        WriteFile(path, theirs);
+    });
+    ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+    Record("cam_1", 0, 10);
+    m_storage->CloseRecordFile("cam_1", &m_info);
+
+    ASSERT_FALSE(aside.empty());
+    const std::vector<Messages::Message> created = m_messages.Of(STORIX_MSG_FILE_CREATED);
+    const std::vector<Messages::Message> finished = m_messages.Of(STORIX_MSG_FILE_FINISHED);
+    ASSERT_EQ(created.size(), 1u);
+    ASSERT_EQ(finished.size(), 1u);
+    const std::filesystem::path path = created[0].path;
+    EXPECT_EQ(aside, path.string() + ".aside");
+    const Identity made = IdentityOf(aside);
+    ASSERT_NE(made.inode, 0u);
+    ASSERT_FALSE(made == IdentityOf(path));
+    struct stat folder {};
+    ASSERT_EQ(stat(path.parent_path().c_str(), &folder), 0);
+    for (const Messages::Message& message : { created[0], finished[0] }) {
+        SCOPED_TRACE(message.type);
+        EXPECT_EQ(message.path, path.string());
+        EXPECT_TRUE(IdentityIn(message.file) == made) << "the identity of what the name stands for now";
+        EXPECT_EQ(message.file.folderDevice, uint64_t(folder.st_dev));
+        EXPECT_EQ(message.file.folderInode, uint64_t(folder.st_ino));
+    }
+    EXPECT_EQ(ReadFile(path), theirs);
+    EXPECT_EQ(Sequences(ReadFile(aside)).size(), 10u);
+}
+
+// Until the test lets it go, a call that may wait on a pipe of the test's:
+// after the time-out its other end is opened again and again, so that a
+// reader held by it returns; says whether that was needed.
+bool NeededRescue(const std::filesystem::path& pipe, const std::function<void()>& call)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+    bool rescued = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
+            return;
+        rescued = true;
+        while (!done) {
+            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0)
+                close(fd);
+            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
+        }
+    });
+    call();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    changed.notify_all();
+    rescuer.join();
+    return rescued;
+}
+
+// Anything but a regular file at the index's name in the library's folder
+// (a pipe, a socket, a folder, a link to a file, a link to nothing): it is
+// never opened in a way that waits, the library object's start returns at
+// once, and an open is refused as for a file in the place of the library's
+// folder; it stays as it is, and nothing is made beside it.
+TEST_F(StorixTest, AnythingButAFileAtTheIndexsNameIsRefusedAtOnceAndLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::filesystem::path& index, const std::filesystem::path& outside)> make;
+    };
+    const Case cases[] = {
+        { "a pipe", [](const std::filesystem::path& index, const std::filesystem::path&) {
+              return mkfifo(index.c_str(), 0600) == 0;
+          } },
+        { "a socket", [](const std::filesystem::path& index, const std::filesystem::path&) {
+              sockaddr_un address{};
+              address.sun_family = AF_UNIX;
+              if (index.string().size() >= sizeof address.sun_path)
+                  return false;
+              strcpy(address.sun_path, index.c_str());
+              const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+              const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+              if (fd >= 0)
+                  close(fd);
+              return bound;
+          } },
+        { "a folder", [](const std::filesystem::path& index, const std::filesystem::path&) {
+              return std::filesystem::create_directory(index);
+          } },
+        { "a link to a file of the user's",
+          [](const std::filesystem::path& index, const std::filesystem::path& outside) {
+              WriteFile(outside / "notes", "the user's notes");
+              std::filesystem::create_symlink(outside / "notes", index);
+              return true;
+          } },
+        { "a link to nothing", [](const std::filesystem::path& index, const std::filesystem::path& outside) {
+              std::filesystem::create_symlink(outside / "gone", index);
+              return true;
+          } },
+    };
+    const auto run = [&](const Case& c) {
+        TempDir base, outside;
+        const std::filesystem::path folder = base.Path() / STORIX_INDEX_FOLDER;
+        const std::filesystem::path index = folder / STORIX_INDEX_FILE;
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        ASSERT_TRUE(c.make(index, outside.Path()));
+        const std::filesystem::file_status before = std::filesystem::symlink_status(index);
+        const std::filesystem::path target =
+            std::filesystem::is_symlink(before) ? std::filesystem::read_symlink(index) : std::filesystem::path();
+        bool opened = true;
+        uint32_t error = 0;
+        // A new library object, as a start of the process.
+        Restart();
+        const bool rescued = NeededRescue(index, [&] {
+            Init(1, 1, base.Path());
+            StorixSim_SetFreeSpace(int64_t(1) << 40);
+            opened = m_storage->OpenRecordFile("cam_1", &m_messages, &m_info);
+            error = m_storage->GetStorageLastError();
+        });
+        EXPECT_FALSE(rescued) << "the start or the open waited on it";
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(error, uint32_t(STORIX_ERR_INDEX_TAKEN));
+        const std::filesystem::file_status after = std::filesystem::symlink_status(index);
+        EXPECT_EQ(after.type(), before.type());
+        if (!target.empty()) {
+            EXPECT_EQ(std::filesystem::read_symlink(index), target);
+        }
+        if (std::filesystem::exists(outside.Path() / "notes")) {
+            EXPECT_EQ(ReadFile(outside.Path() / "notes"), "the user's notes");
+        }
+        if (std::filesystem::is_directory(after)) {
+            EXPECT_TRUE(std::filesystem::is_empty(index));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base.Path()), {}), 1) << "only the index's folder";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+            << "only what is at the index's name";
+        EXPECT_TRUE(m_messages.Of(STORIX_MSG_FILE_CREATED).empty());
+        Restart();
+    };
+    EachCase(cases, run);
+}
+
+// What the recycle counts for a file is what deleting it gives back to the
+// volume: its blocks (a sparse file holds fewer than its size), nothing for
+// a file that a process holds open (a player of this process, or of
+// another), and nothing for one that is no more under its name when the
+// recycle is about to act. It looks at each file once, and deletes only
+// when what it would get back makes room; else it deletes none and the open
+// is refused as a full disk.
+TEST_F(StorixTest, TheRecycleCountsWhatDeletingGivesBackAndDeletesNothingUnlessThatIsEnough)
+{
+    constexpr uint64_t kHole = 4 << 20;
+    // Recordings of some blocks each, so that what deleting one gives back
+    // lies within a block of its size.
+    constexpr uint32_t kFrames = 200;
+    struct Case {
+        const char* name;
+        size_t files;      // finished recordings, oldest first
+        int sparse;        // the file given a hole of kHole bytes at its end before it is finished; -1: none
+        int heldHere;      // the file held open by this process, as a player holds it; -1: none
+        int heldElsewhere; // the file held open by another process; -1: none
+        int replaced;      // the file replaced between the recycle's look and its act; -1: none
+        // How far the free space lies below the reserve, from what deleting
+        // each file gives back.
+        std::function<uint64_t(const std::vector<uint64_t>& gives)> shortBy;
+        std::vector<size_t> deleted;
+    };
+    const Case cases[] = {
+        { "a sparse file, short by more than its blocks", 1, 0, -1, -1, -1,
+          [](const std::vector<uint64_t>& gives) { return gives[0] + 4096; }, {} },
+        { "a sparse file and the next one", 2, 0, -1, -1, -1,
+          [](const std::vector<uint64_t>& gives) { return gives[0] + gives[1]; }, { 0, 1 } },
+        { "the oldest held open here, the next one makes room", 2, -1, 0, -1, -1,
+          [](const std::vector<uint64_t>&) { return uint64_t(1); }, { 1 } },
+        { "the only one that would make room held open here", 1, -1, 0, -1, -1,
+          [](const std::vector<uint64_t>&) { return uint64_t(1); }, {} },
+        { "the only one that would make room held open by another process", 1, -1, -1, 0, -1,
+          [](const std::vector<uint64_t>&) { return uint64_t(1); }, {} },
+        { "one of the two needed replaced before the act", 2, -1, -1, -1, 1,
+          [](const std::vector<uint64_t>& gives) { return gives[0] + 1; }, {} },
+        { "one of the two needed replaced, a third makes up for it", 3, -1, -1, -1, 1,
+          [](const std::vector<uint64_t>& gives) { return gives[0] + 1; }, { 0, 2 } },
+    };
+    const std::string theirs = Bytes("the user's own ", 3000);
+    const auto run = [&](const Case& c) {
+        TempDir base;
+        Init(1, 1, base.Path());
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        m_messages.Clear();
+        std::vector<std::string> own;
+        for (size_t i = 0; i < c.files; ++i) {
+            if (int(i) != c.sparse) {
+                own.push_back(Finished("cam_1", kFrames));
+                ASSERT_FALSE(own.back().empty());
+                continue;
+            }
+            ASSERT_TRUE(m_storage->OpenRecordFile("cam_1", &m_messages, &m_info));
+            Record("cam_1", 0, kFrames);
+            ASSERT_TRUE(WaitFor([&] { return m_messages.Of(STORIX_MSG_FILE_CREATED).size() == i + 1; }));
+            const std::string path = m_messages.Of(STORIX_MSG_FILE_CREATED).back().path;
+            ASSERT_TRUE(WaitFor([&] {
+                std::error_code error;
+                return std::filesystem::file_size(path, error) == Stream(kFrames).size();
+            }));
+            // A hole that holds no block: the size grows, what the file takes does not.
+            std::filesystem::resize_file(path, Stream(kFrames).size() + kHole);
+            m_storage->CloseRecordFile("cam_1", &m_info);
+            own.push_back(path);
+            ASSERT_LT(Gives(path), std::filesystem::file_size(path));
+        }
+        std::vector<std::string> bytes;
+        std::vector<uint64_t> gives;
+        for (const std::string& path : own) {
+            bytes.push_back(ReadFile(path));
+            gives.push_back(Gives(path));
+        }
+        int heldHere = -1;
+        if (c.heldHere >= 0)
+            heldHere = open(own[size_t(c.heldHere)].c_str(), O_RDONLY | O_CLOEXEC);
+        std::unique_ptr<Child> holder;
+        if (c.heldElsewhere >= 0) {
+            holder = std::make_unique<Child>(std::vector<std::string>{
+                "/bin/sh", "-c", "exec 3<\"$0\" && echo held && read line", own[size_t(c.heldElsewhere)] });
+            ASSERT_EQ(holder->ReadLine(), "held");
+        }
+        int replacements = 0;
+        const BeforeRemoval replace([&](const std::string& path) {
+            if (c.replaced < 0 || path != own[size_t(c.replaced)] || replacements++ > 0)
+                return;
+            std::filesystem::rename(path, path + ".moved");
+            WriteFile(path, theirs);
+        });
+        m_messages.Clear();
+        StorixSim_SetFreeSpace(int64_t(1048576 - c.shortBy(gives)));
+        const bool opened = m_storage->OpenRecordFile("cam_9", &m_messages, &m_info);
+        const uint32_t error = m_storage->GetStorageLastError();
+        m_storage->CloseRecordFile("cam_9", &m_info);
+        if (heldHere >= 0)
+            close(heldHere);
+        holder.reset();
+
+        EXPECT_EQ(opened, !c.deleted.empty());
+        if (c.deleted.empty()) {
+            EXPECT_EQ(error, uint32_t(STORIX_ERR_DISK_FULL));
+        }
+        std::vector<std::string> expected;
+        for (size_t i : c.deleted)
+            expected.push_back(own[i]);
+        EXPECT_EQ(m_messages.PathsOf(STORIX_MSG_FILE_DELETED), expected);
+        for (size_t i = 0; i < own.size(); ++i) {
+            SCOPED_TRACE(own[i]);
+            const bool deleted = std::find(c.deleted.begin(), c.deleted.end(), i) != c.deleted.end();
+            // Compared whole, named short: a sparse file holds megabytes.
+            if (int(i) == c.replaced) {
+                EXPECT_TRUE(ReadFile(own[i]) == theirs) << "the user's file put at its name changed";
+                EXPECT_TRUE(ReadFile(own[i] + ".moved") == bytes[i]) << "the file moved aside changed";
+            } else if (deleted) {
+                EXPECT_FALSE(std::filesystem::exists(own[i]));
+            } else {
+                EXPECT_TRUE(std::filesystem::exists(own[i])) << "deleted";
+                EXPECT_TRUE(ReadFile(own[i]) == bytes[i]) << "changed";
+            }
+        }
+        if (c.replaced >= 0) {
+            EXPECT_EQ(replacements, 1);
         }
     };
     EachCase(cases, run);

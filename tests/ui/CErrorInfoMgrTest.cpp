@@ -19,6 +19,8 @@
 
 #include "UiTestSupport.h"
 
+#include <storix/Storix.h>
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -88,6 +90,39 @@ TEST(ErrorTexts, DirectLookupsAndTheirWrapping)
     EXPECT_EQ(Errors().GetLocalStorage(uint32_t(-1)), "Create an index management object error.");
     EXPECT_EQ(Errors().GetPlaybackErrorInfo(10), "");
     EXPECT_EQ(Errors().GetPreviewErrorInfo(15), "");
+}
+
+// The local storage library's codes the recording's failure shows: the
+// library's own sentence, and where the failure names what it concerns, the
+// folder in the way or the record folder and the room it keeps, taken as
+// they are (a name with a place marker of its own stays whole).
+TEST(ErrorTexts, LocalStorageFailuresNameWhatTheyConcern)
+{
+    using Zelvio::CErrorMgr;
+    const uint32_t module = CErrorMgr::CreateModuleCode(CErrorMgr::MAIN_PREVIEW, CErrorMgr::SUB_LOCAL_STORAGE);
+    const QString separator(QChar::fromLatin1(CErrorMgr::kDetailSeparator));
+    struct Case {
+        int32_t code;
+        QString detail;
+        QString expected;
+    };
+    const Case cases[] = {
+        {STORIX_ERR_DISK_FULL, QString(), "Error code is 4294967286.The disk is full."},
+        {STORIX_ERR_DISK_FULL, "/home/ann/Videos/" + separator + "1024",
+         "Error code is 4294967286.The disk is full. The record folder /home/ann/Videos/ keeps 1024 MB free."},
+        {STORIX_ERR_DISK_FULL, "/home/ann/%2 and %1/" + separator + "1024",
+         "Error code is 4294967286.The disk is full. The record folder /home/ann/%2 and %1/ keeps 1024 MB free."},
+        // A detail not of two parts names nothing.
+        {STORIX_ERR_DISK_FULL, "/home/ann/Videos/", "Error code is 4294967286.The disk is full."},
+        {STORIX_ERR_CREATE, QString(), "Error code is 4294967282.Video file operation error."},
+        {STORIX_ERR_NOT_INIT, QString(), "Error code is 4294967285.Not initialized."},
+        {STORIX_ERR_PARAMETER, QString(), "Error code is 4294967276.Parameters are incorrect."},
+        {STORIX_ERR_INDEX_TAKEN, "/home/ann/Videos/.storix/index",
+         "Error code is 9./home/ann/Videos/.storix/index is in the way of the recordings' own index: move or rename "
+         "it, then start recording again."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Errors().GetErrorInfo(module, uint32_t(c.code), c.detail), c.expected) << c.detail.toStdString();
 }
 
 TEST(ErrorTexts, AreTranslatedInTheQObjectContext)
@@ -162,6 +197,17 @@ TEST(ErrorTexts, EveryCodeTheBusinessReportsHasAText)
         {E::MAIN_INFO_MGR, E::SUB_STREAM_CLIENT, CSMS::ERROR_NO_CONNECTION},
         {E::MAIN_INFO_MGR, E::SUB_OWN, CFileMgr::ERROR_DELETE_SNAPSHOT_FILE},
         {E::MAIN_INFO_MGR, E::SUB_OWN, CFileMgr::ERROR_DELETE_CLIP_FILE},
+        // Every last error of the local storage library, also the codes of
+        // the stand-in's own.
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_NOT_INIT)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_PARAMETER)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_BAD_NAME)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_IN_USE)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_TOO_MANY)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_DISK_FULL)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_CREATE)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_NOT_OPEN)},
+        {E::MAIN_PREVIEW, E::SUB_LOCAL_STORAGE, uint32_t(STORIX_ERR_INDEX_TAKEN)},
     };
     for (const Case& c : cases) {
         const QString bare = QStringLiteral("Error code is %1.").arg(c.code);

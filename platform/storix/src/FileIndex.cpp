@@ -19,7 +19,7 @@ namespace Storix {
 
 namespace {
 
-const char kIndexName[] = "index";
+const char kIndexName[] = STORIX_INDEX_FILE;
 // The compacted index before it takes the index's place: a name of the
 // process's own, made new.
 const char kNewIndexName[] = "index.new.";
@@ -155,13 +155,36 @@ bool Split(const std::string& path, std::string* folder, std::string* file)
     return *folder != "." && *folder != ".." && *file != "." && *file != "..";
 }
 
-// The index file in its open folder, opened with flags and locked once it
-// is still the file of that name: another process may compact the index
-// meanwhile.
+// The index file in its open folder, opened with flags: only a regular file
+// (or none, made with O_CREAT). Anything else of that name is never opened
+// in a way that could wait (a pipe's open waits for its other end), nor a
+// link followed.
+UniqueFd OpenIndex(int folder, int flags)
+{
+    struct stat info;
+    if (fstatat(folder, kIndexName, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            errno = EEXIST;
+            return UniqueFd();
+        }
+    } else if (errno != ENOENT || !(flags & O_CREAT)) {
+        return UniqueFd();
+    }
+    // Also what took the name since the look.
+    UniqueFd index(openat(folder, kIndexName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (index.Valid() && (fstat(index.Get(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        errno = EEXIST;
+        return UniqueFd();
+    }
+    return index;
+}
+
+// The index file, opened with flags and locked once it is still the file of
+// that name: another process may compact the index meanwhile.
 UniqueFd LockedIndex(int folder, int flags, FileId* locked)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        UniqueFd index(openat(folder, kIndexName, flags | O_NOFOLLOW | O_CLOEXEC, 0600));
+        UniqueFd index = OpenIndex(folder, flags);
         if (!index.Valid())
             return UniqueFd();
         while (flock(index.Get(), LOCK_EX) != 0) {
@@ -431,7 +454,7 @@ int FileIndex::Flush(bool made) const
         return errno ? errno : EIO;
     // Any descriptor of the file flushes what was appended through another;
     // a compaction since then flushed its own file before it took the name.
-    const UniqueFd index(openat(folder.Get(), kIndexName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd index = OpenIndex(folder.Get(), O_RDONLY);
     if (!index.Valid())
         return errno ? errno : EIO;
     if (fdatasync(index.Get()) != 0)
@@ -449,9 +472,17 @@ void FileIndex::Finished(const std::string& path, const FileId& now)
     found->second.finished = true;
     found->second.changed = now.changed;
     found->second.order = ++m_order;
+    found->second.delivered = false;
     // Not flushed: a line lost to a hard stop leaves the file unfinished in
     // the index, taken as finished at the next start or left alone.
     Append(FinishedLine(found->second));
+}
+
+void FileIndex::Delivered(const std::string& path, const FileId& made)
+{
+    auto found = m_entries.find(path);
+    if (found != m_entries.end() && SameInode(found->second.id, made))
+        found->second.delivered = true;
 }
 
 void FileIndex::Deleting(const std::string& path)
@@ -473,13 +504,26 @@ std::vector<FileIndex::Entry> FileIndex::FinishedOldestFirst() const
     return finished;
 }
 
-bool FileIndex::FolderFree(int base)
+std::vector<FileIndex::Entry> FileIndex::RecyclableOldestFirst() const
+{
+    std::vector<Entry> finished = FinishedOldestFirst();
+    const auto undelivered = [](const Entry& entry) { return !entry.delivered; };
+    finished.erase(std::remove_if(finished.begin(), finished.end(), undelivered), finished.end());
+    return finished;
+}
+
+bool FileIndex::NothingInTheWay(int base)
 {
     struct stat info;
     // What cannot be looked at is not known to be in the way.
     if (fstatat(base, kFolderName, &info, AT_SYMLINK_NOFOLLOW) != 0)
         return true;
-    return S_ISDIR(info.st_mode);
+    if (!S_ISDIR(info.st_mode))
+        return false;
+    const UniqueFd folder = OpenSubfolder(base, kFolderName, false, 0);
+    if (!folder.Valid() || fstatat(folder.Get(), kIndexName, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    return S_ISREG(info.st_mode);
 }
 
 bool FileIndex::Proves(const Entry& entry, const FileId& now)

@@ -32,6 +32,9 @@ public:
         bool finished = false;
         int64_t changed = 0;  // the file's change time when finished
         uint64_t order = 0;   // of finishing
+        // Its finish reported to the library's user, or it was finished in
+        // an earlier run: only then may the recycle delete it.
+        bool delivered = true;
     };
 
     static const char kFolderName[];  // the index's own folder in the folder
@@ -49,17 +52,23 @@ public:
     // (also for a line that an earlier failed flush should have covered).
     // Called on a thread of its own, without its user's lock.
     int Sync(uint64_t line);
-    // now: the closed file.
+    // now: the closed file. Not yet for the recycle: see Delivered.
     void Finished(const std::string& path, const FileId& now);
+    // The finish of the file made as made has been reported to its user.
+    void Delivered(const std::string& path, const FileId& made);
     // Before the file is removed.
     void Deleting(const std::string& path);
     std::vector<Entry> FinishedOldestFirst() const;
+    // The finished files whose finish was reported, oldest first.
+    std::vector<Entry> RecyclableOldestFirst() const;
     // Whether the regular file found at the entry's path is the finished
     // file the entry names.
     static bool Proves(const Entry& entry, const FileId& now);
     // Whether the index folder's name in the open folder is free or the
-    // library's folder: false for a file or a link of that name.
-    static bool FolderFree(int base);
+    // library's folder, and the index's name in it free or a regular file:
+    // false for anything else of either name (a file, a link, a pipe, a
+    // socket, a folder), which is then left as it is and never opened.
+    static bool NothingInTheWay(int base);
 
 private:
     bool Append(const std::string& line);

@@ -1,6 +1,7 @@
 #include "FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,15 +17,19 @@ bool FromStatx(const struct statx& info, FileId* id)
         return false;
     id->device = (uint64_t(info.stx_dev_major) << 32) | info.stx_dev_minor;
     id->inode = info.stx_ino;
-    id->birth = (info.stx_mask & STATX_BTIME) ? int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec
-                                              : -1;
+    const bool born = (info.stx_mask & STATX_BTIME) != 0;
+    id->birth = born ? int64_t(info.stx_btime.tv_sec) * 1000000000 + info.stx_btime.tv_nsec : -1;
+    id->bornSeconds = born ? int64_t(info.stx_btime.tv_sec) : 0;
+    id->bornNanoseconds = born ? info.stx_btime.tv_nsec : 0;
     id->changed = int64_t(info.stx_ctime.tv_sec) * 1000000000 + info.stx_ctime.tv_nsec;
     id->size = info.stx_size;
+    id->blocks = info.stx_blocks;
     id->links = info.stx_nlink;
     return true;
 }
 
-constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME | STATX_NLINK;
+constexpr unsigned kWanted =
+    STATX_TYPE | STATX_INO | STATX_CTIME | STATX_SIZE | STATX_BTIME | STATX_NLINK | STATX_BLOCKS;
 
 }  // namespace
 
@@ -61,6 +66,33 @@ bool IdentifyAt(int folder, const std::string& name, FileId* id)
 {
     struct statx info;
     return statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kWanted, &info) == 0 && FromStatx(info, id);
+}
+
+bool IdentifyFolder(int fd, uint64_t* device, uint64_t* inode)
+{
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    *device = uint64_t(info.st_dev);
+    *inode = uint64_t(info.st_ino);
+    return true;
+}
+
+HeldElsewhere HeldOpenElsewhere(int fd)
+{
+    // A write lease is granted only while no other descriptor of the file is
+    // open, in any process; it is let go at once. Should an open come in
+    // between, its notice is a signal that nothing here handles and that is
+    // ignored unless handled, not the default one that ends the process.
+    if (fcntl(fd, F_SETSIG, SIGURG) != 0)
+        return HeldElsewhere::Unknown;
+    if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        fcntl(fd, F_SETLEASE, F_UNLCK);
+        return HeldElsewhere::No;
+    }
+    // EAGAIN: open elsewhere. EACCES: not the owner's; EINVAL, ENOLCK: the
+    // volume or the system keeps no leases. None of those tells.
+    return errno == EAGAIN ? HeldElsewhere::Yes : HeldElsewhere::Unknown;
 }
 
 UniqueFd OpenFolder(const std::string& path, bool create)
@@ -100,16 +132,19 @@ bool WriteAll(int fd, const void* data, size_t length, int* error)
     return true;
 }
 
-bool RemoveIfHeld(int folder, const std::string& name, int held, bool soleName)
+bool StillNamed(int folder, const std::string& name, int held, bool soleName)
 {
     // The file held open keeps its inode: no other file can have its device
     // and inode number while it is held.
     FileId open, named;
     if (!IdentifyFd(held, &open) || !IdentifyAt(folder, name, &named))
         return false;
-    if (open.device != named.device || open.inode != named.inode || (soleName && named.links > 1))
-        return false;
-    return unlinkat(folder, name.c_str(), 0) == 0;
+    return open.device == named.device && open.inode == named.inode && !(soleName && named.links > 1);
+}
+
+bool RemoveIfHeld(int folder, const std::string& name, int held, bool soleName)
+{
+    return StillNamed(folder, name, held, soleName) && unlinkat(folder, name.c_str(), 0) == 0;
 }
 
 }  // namespace Storix

@@ -37,8 +37,12 @@ struct FileId {
     uint64_t device = 0;
     uint64_t inode = 0;
     int64_t birth = -1;   // nanoseconds since the epoch; -1 where the volume keeps no birth time
+    // The same as the system gives it; 0 and 0 where the volume keeps none.
+    int64_t bornSeconds = 0;
+    uint32_t bornNanoseconds = 0;
     int64_t changed = 0;  // the inode's last change, nanoseconds since the epoch
     uint64_t size = 0;
+    uint64_t blocks = 0;  // of 512 bytes, that the volume holds for it
     uint64_t links = 1;   // names the file has
 };
 
@@ -47,6 +51,16 @@ bool IdentifyFd(int fd, FileId* id);
 // The identity of a regular file in an open folder, its name not followed
 // when it is a link; false for anything but a regular file.
 bool IdentifyAt(int folder, const std::string& name, FileId* id);
+
+// The open folder's device (st_dev as the system gives it) and inode.
+bool IdentifyFolder(int fd, uint64_t* device, uint64_t* inode);
+
+// Whether any process, this one included, holds the file open besides the
+// descriptor given (opened for reading only): deleting such a file gives
+// nothing back to the volume until it is closed. Unknown where that cannot
+// be told (a volume without leases, a file of another user's).
+enum class HeldElsewhere { No, Yes, Unknown };
+HeldElsewhere HeldOpenElsewhere(int fd);
 
 // A folder the library was given, its path made when create is set. Links
 // in that path are the user's setting and followed.
@@ -64,5 +78,8 @@ bool WriteAll(int fd, const void* data, size_t length, int* error);
 // file that has another name as well stays too (removing it frees nothing).
 // False when nothing was removed.
 bool RemoveIfHeld(int folder, const std::string& name, int held, bool soleName = false);
+// Whether the name in the open folder is still the file held open, and with
+// soleName its only name.
+bool StillNamed(int folder, const std::string& name, int held, bool soleName);
 
 }  // namespace Storix

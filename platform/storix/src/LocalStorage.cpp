@@ -179,7 +179,7 @@ bool LocalStorage::ChooseFolder(Record* record, uint32_t* error)
         FileIndex* index = IndexOf(base);
         // Without its index nothing the library writes there could be told
         // from the user's: the user's file in its place is left as it is.
-        if (!FileIndex::FolderFree(folder.Get())) {
+        if (!FileIndex::NothingInTheWay(folder.Get())) {
             *error = STORIX_ERR_INDEX_TAKEN;
             continue;
         }
@@ -214,48 +214,92 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
         return false;
     const uint64_t needed = m_reserve + bytes;
     const uint64_t free = VolumeFree(base);
-    // Only what the index proves its own: a file of any other making, or one
-    // put in the place of the library's, stays whatever its name. And first
-    // what deleting them would free: none goes when all would not make room.
-    struct Found {
+    // Only what the index proves its own and its user was told of: a file
+    // of any other making, one put in the place of the library's, or one
+    // whose finish is still on its way to the user stays whatever its name.
+    // Each is looked at once, through a descriptor kept until it is removed,
+    // and counts for what deleting it gives back to the volume: its blocks,
+    // nothing while any process holds it open (a player), nothing when it
+    // has another name. None goes when all of them would not make room.
+    struct Planned {
         FileIndex::Entry entry;
         std::shared_ptr<UniqueFd> keyFolder;  // the folder looked in, acted in
         std::string file;
         std::string path;
+        UniqueFd held;
+        uint64_t gives = 0;
+        bool confirmed = false;
     };
-    std::vector<Found> found;
+    std::vector<Planned> plan;
     std::map<std::string, std::shared_ptr<UniqueFd>> keyFolders;
-    uint64_t freed = 0;
-    for (const FileIndex::Entry& entry : index->second->FinishedOldestFirst()) {
-        if (free + freed >= needed)
+    const std::vector<FileIndex::Entry> candidates = index->second->RecyclableOldestFirst();
+    size_t next = 0;
+    uint64_t gives = 0;
+    for (;;) {
+        while (free + gives < needed && next < candidates.size()) {
+            const FileIndex::Entry& entry = candidates[next++];
+            const size_t slash = entry.path.find('/');
+            if (slash == std::string::npos)
+                continue;
+            const std::string key = entry.path.substr(0, slash);
+            const std::string file = entry.path.substr(slash + 1);
+            std::shared_ptr<UniqueFd>& keyFolder = keyFolders[key];
+            if (!keyFolder)
+                keyFolder = std::make_shared<UniqueFd>(OpenSubfolder(folder.Get(), key, false, 0));
+            if (!keyFolder->Valid())
+                continue;
+            UniqueFd held(openat(keyFolder->Get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            if (!held.Valid()) {
+                // Out of descriptors: no more can be looked at.
+                if (errno == EMFILE || errno == ENFILE)
+                    break;
+                continue;
+            }
+            FileId now;
+            if (!IdentifyFd(held.Get(), &now) || !FileIndex::Proves(entry, now) || now.links != 1 ||
+                HeldOpenElsewhere(held.Get()) != HeldElsewhere::No || now.blocks == 0)
+                continue;
+            Planned one;
+            one.entry = entry;
+            one.keyFolder = keyFolder;
+            one.file = file;
+            one.path = Join(Join(base, key), file);
+            one.held = std::move(held);
+            one.gives = now.blocks * 512;
+            gives += one.gives;
+            plan.push_back(std::move(one));
+        }
+        if (free + gives < needed)
+            return false;
+        // After the look, before the act: a file no more under its name, or
+        // opened since, leaves the plan, and others must make up for it
+        // before any goes.
+        bool dropped = false;
+        for (auto one = plan.begin(); one != plan.end();) {
+            if (one->confirmed) {
+                ++one;
+                continue;
+            }
+            SimSettings::BeforeRemoval(one->path);
+            if (StillNamed(one->keyFolder->Get(), one->file, one->held.Get(), true) &&
+                HeldOpenElsewhere(one->held.Get()) == HeldElsewhere::No) {
+                one->confirmed = true;
+                ++one;
+            } else {
+                gives -= one->gives;
+                one = plan.erase(one);
+                dropped = true;
+            }
+        }
+        if (!dropped)
             break;
-        const size_t slash = entry.path.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const std::string key = entry.path.substr(0, slash);
-        const std::string file = entry.path.substr(slash + 1);
-        std::shared_ptr<UniqueFd>& keyFolder = keyFolders[key];
-        if (!keyFolder)
-            keyFolder = std::make_shared<UniqueFd>(OpenSubfolder(folder.Get(), key, false, 0));
-        FileId now;
-        // A file that has another name as well frees nothing.
-        if (!keyFolder->Valid() || !IdentifyAt(keyFolder->Get(), file, &now) || !FileIndex::Proves(entry, now) ||
-            now.links != 1)
-            continue;
-        freed += now.size;
-        found.push_back({ entry, keyFolder, file, Join(Join(base, key), file) });
     }
-    if (free + freed < needed)
-        return false;
-    for (const Found& one : found) {
-        // Held while it is removed, so that the name removed is that file.
-        const UniqueFd held(openat(one.keyFolder->Get(), one.file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        FileId now;
-        if (!held.Valid() || !IdentifyFd(held.Get(), &now) || !FileIndex::Proves(one.entry, now) ||
-            !RemoveHeld(one.keyFolder->Get(), one.file, held.Get(), one.path, true))
+    for (const Planned& one : plan) {
+        // Only while the name is still the file held.
+        if (!RemoveIfHeld(one.keyFolder->Get(), one.file, one.held.Get(), true))
             continue;
         index->second->Deleting(one.entry.path);
-        SimSettings::AddFreeSpace(now.size);
+        SimSettings::AddFreeSpace(one.gives);
         std::vector<unsigned char> data(one.path.begin(), one.path.end());
         data.push_back(0);
         // Tagged with the record that needed the room, so that its close
@@ -301,12 +345,16 @@ std::unique_ptr<LocalStorage::File> LocalStorage::CreateFile(Record* record, int
     // writer stopped hard from one that is still being written.
     flock(fd.Get(), LOCK_EX | LOCK_NB);
     FileId id;
+    uint64_t folderDevice = 0, folderInode = 0;
     const std::string relative = record->name + "/" + fileName;
     const std::string path = Join(Join(record->base, record->name), fileName);
     uint64_t line = 0;
-    // The line is flushed on the message thread, before the file's message
-    // 2: a split does not wait for the disk.
-    if (!IdentifyFd(fd.Get(), &id) || !record->index->Created(relative, id, now, &line)) {
+    // The identities go with every message about the file: read here, from
+    // the descriptors it was made through, not from its name later. The
+    // line is flushed on the message thread, before the file's message 2: a
+    // split does not wait for the disk.
+    if (!IdentifyFd(fd.Get(), &id) || !IdentifyFolder(record->folder->Get(), &folderDevice, &folderInode) ||
+        !record->index->Created(relative, id, now, &line)) {
         // Made by the library a moment ago and named nowhere: not kept.
         RemoveHeld(record->folder->Get(), fileName, fd.Get(), path);
         *error = EIO;
@@ -321,6 +369,9 @@ std::unique_ptr<LocalStorage::File> LocalStorage::CreateFile(Record* record, int
     file->fileName = fileName;
     file->path = path;
     file->fd = std::move(fd);
+    file->made = id;
+    file->folderDevice = folderDevice;
+    file->folderInode = folderInode;
     file->start = now;
     file->serial = ++m_serial;
     file->line = line;
@@ -338,6 +389,12 @@ std::vector<unsigned char> LocalStorage::FileMessage(const File& file, int64_t s
     message->stopTime = stopTime;
     message->size = file.size;
     message->error = error;
+    message->fileDevice = file.made.device;
+    message->fileInode = file.made.inode;
+    message->bornSeconds = file.made.bornSeconds;
+    message->bornNanoseconds = file.made.bornNanoseconds;
+    message->folderDevice = file.folderDevice;
+    message->folderInode = file.folderInode;
     strncpy(message->path, file.path.c_str(), sizeof message->path - 1);
     return data;
 }
@@ -360,7 +417,9 @@ void LocalStorage::Complete(File* file)
         std::vector<unsigned char>().swap(file->held);
     }
     FileId now;
-    IdentifyFd(file->fd.Get(), &now);
+    // What it holds, also of a block a failed write cut short.
+    if (IdentifyFd(file->fd.Get(), &now))
+        file->size = now.size;
     const std::string relative = file->name + "/" + file->fileName;
     if (!file->media) {
         // Nothing but a header: no recording to keep. Removed while it is
@@ -368,13 +427,26 @@ void LocalStorage::Complete(File* file)
         RemoveHeld(file->folder->Get(), file->fileName, file->fd.Get(), file->path);
         file->index->Deleting(relative);
     }
-    const bool closed = file->fd.Reset();
-    if (file->media)
+    file->fd.Reset();
+    const int64_t stopped = time(nullptr);
+    if (file->media) {
+        // Whatever ended it, a close, a split, a new stream or a failed
+        // write, a file that holds stream data is finished and its user told
+        // at once, before the failure that ended the record: the recycle
+        // takes it only once that has been delivered.
         file->index->Finished(relative, now);
+        Message finished;
+        finished.type = STORIX_MSG_FILE_FINISHED;
+        finished.data = FileMessage(*file, stopped, 0);
+        finished.user = file->user;
+        finished.name = file->name;
+        finished.index = file->index;
+        finished.finished = relative;
+        finished.made = file->made;
+        Post(std::move(finished));
+    }
     if (file->error != 0)
-        Post(STORIX_MSG_DISK_FULL, FileMessage(*file, time(nullptr), file->error), file->user, file->name);
-    else if (file->media && closed)
-        Post(STORIX_MSG_FILE_FINISHED, FileMessage(*file, time(nullptr), 0), file->user, file->name);
+        Post(STORIX_MSG_DISK_FULL, FileMessage(*file, stopped, file->error), file->user, file->name);
 }
 
 bool LocalStorage::Waiting(uint64_t serial) const
@@ -615,9 +687,22 @@ uint32_t LocalStorage::GetStorageLastError()
 void LocalStorage::Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
                         uint64_t serial, FileIndex* index, uint64_t line)
 {
+    Message message;
+    message.type = type;
+    message.data = std::move(data);
+    message.user = user;
+    message.name = name;
+    message.serial = serial;
+    message.index = index;
+    message.line = line;
+    Post(std::move(message));
+}
+
+void LocalStorage::Post(Message message)
+{
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        m_queue.push_back({ type, std::move(data), user, name, serial, index, line });
+        m_queue.push_back(std::move(message));
     }
     m_queued.notify_one();
 }
@@ -648,9 +733,18 @@ void LocalStorage::Deliver()
             if (created)
                 deliver = failure == 0 && Waiting(message.serial);
         }
+        if (created && deliver) {
+            const auto* file = reinterpret_cast<const STORIX_FILE_MESSAGE*>(message.data.data());
+            SimSettings::BeforeAnnouncement(file->path);
+        }
         int32_t answer = 1;
         if (deliver && callback)
             answer = callback(message.type, message.data.data(), uint32_t(message.data.size()), message.user);
+        if (message.type == STORIX_MSG_FILE_FINISHED && message.index) {
+            // Its user knows of it now: from here on the recycle may take it.
+            std::lock_guard<std::mutex> records(m_mutex);
+            message.index->Delivered(message.finished, message.made);
+        }
         if (created) {
             if (deliver && answer == 0) {
                 const auto* refusal = reinterpret_cast<const STORIX_FILE_MESSAGE*>(message.data.data());

@@ -43,6 +43,9 @@ private:
         std::string fileName;
         std::string path;
         UniqueFd fd;
+        FileId made;  // as it was made, and its folder's
+        uint64_t folderDevice = 0;
+        uint64_t folderInode = 0;
         time_t start = 0;
         uint64_t size = 0;  // bytes taken, written or held
         bool media = false;  // stream data taken since the header
@@ -50,7 +53,7 @@ private:
         uint64_t line = 0;    // its index line, for FileIndex::Sync
         bool announced = false;
         std::vector<unsigned char> held;
-        int error = 0;  // a write failed: reported as message 1, not 5
+        int error = 0;  // a write failed: message 1 follows its message 5
     };
     struct Record {
         std::string name;
@@ -64,13 +67,17 @@ private:
         uint64_t sinceCheck = 0;
     };
     struct Message {
-        uint32_t type;
+        uint32_t type = 0;
         std::vector<unsigned char> data;
-        void* user;
+        void* user = nullptr;
         std::string name;
-        uint64_t serial;  // message 2: the file's
-        FileIndex* index;  // message 2: the file's line there is flushed before
-        uint64_t line;
+        uint64_t serial = 0;  // message 2: the file's
+        FileIndex* index = nullptr;  // message 2: the file's line there is flushed before; 5: its entry
+        uint64_t line = 0;
+        // Message 5: the entry of the file finished, the recycle's once the
+        // message was delivered.
+        std::string finished;
+        FileId made;
     };
 
     static bool ValidName(const char* name);
@@ -84,8 +91,8 @@ private:
     // the library may; deletions are tagged with the record's name.
     bool HasRoom(const std::string& base, uint64_t bytes, const std::string& name);
     // Deletes the library's own finished files below the base folder, oldest
-    // first, until there is room; none when deleting every one that can be
-    // would not make room.
+    // first, until what deleting them gives back to the volume makes room;
+    // none when that of every one that can be would not.
     bool MakeRoom(const std::string& base, uint64_t bytes, const std::string& name);
     // Removes a file held open that the library looked at, through the
     // folder it looked in, while the name is still that file.
@@ -95,8 +102,9 @@ private:
     std::unique_ptr<File> CreateFile(Record* record, int* error);
     // The record's file ends now, or once its message 2 is delivered.
     void EndFile(std::unique_ptr<File> file);
-    // Closes the file; one with stream data is finished (message 5, or 1
-    // after a failed write), one without is removed.
+    // Closes the file; one with stream data is finished (message 5, then 1
+    // after a failed write), one without is removed (then message 1 after a
+    // failed write).
     void Complete(File* file);
     // The file's message 2 was delivered: what was held goes into it.
     void Announced(const std::string& name, uint64_t serial);
@@ -120,6 +128,7 @@ private:
     void Fail(Record* record, int error);
     void Post(uint32_t type, std::vector<unsigned char> data, void* user, const std::string& name,
               uint64_t serial = 0, FileIndex* index = nullptr, uint64_t line = 0);
+    void Post(Message message);
     static std::vector<unsigned char> FileMessage(const File& file, int64_t stopTime, int error);
     void Deliver();
     // Until no message about the record waits or runs (except on the message

@@ -14,6 +14,8 @@ struct SimSettings {
     static int TakeSyncFailure();  // 0: none
     // Between the look at a file and its removal.
     static void BeforeRemoval(const std::string& path);
+    // Between a new file's making and its message 2.
+    static void BeforeAnnouncement(const std::string& path);
 };
 
 }  // namespace Storix

@@ -17,6 +17,21 @@ std::atomic<int> g_syncFailure{ 0 };
 std::mutex g_hookMutex;
 void (*g_beforeRemoval)(const char*, void*) = nullptr;
 void* g_beforeRemovalContext = nullptr;
+void (*g_beforeAnnouncement)(const char*, void*) = nullptr;
+void* g_beforeAnnouncementContext = nullptr;
+
+void RunHook(void (*const& slot)(const char*, void*), void* const& slotContext, const std::string& path)
+{
+    void (*hook)(const char*, void*) = nullptr;
+    void* context = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = slot;
+        context = slotContext;
+    }
+    if (hook)
+        hook(path.c_str(), context);
+}
 
 }  // namespace
 
@@ -49,15 +64,12 @@ int SimSettings::TakeSyncFailure()
 
 void SimSettings::BeforeRemoval(const std::string& path)
 {
-    void (*hook)(const char*, void*) = nullptr;
-    void* context = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        hook = g_beforeRemoval;
-        context = g_beforeRemovalContext;
-    }
-    if (hook)
-        hook(path.c_str(), context);
+    RunHook(g_beforeRemoval, g_beforeRemovalContext, path);
+}
+
+void SimSettings::BeforeAnnouncement(const std::string& path)
+{
+    RunHook(g_beforeAnnouncement, g_beforeAnnouncementContext, path);
 }
 
 }  // namespace Storix
@@ -105,6 +117,13 @@ void StorixSim_SetBeforeRemoval(void (*hook)(const char* path, void* context), v
     Storix::g_beforeRemovalContext = context;
 }
 
+void StorixSim_SetBeforeAnnouncement(void (*hook)(const char* path, void* context), void* context)
+{
+    std::lock_guard<std::mutex> lock(Storix::g_hookMutex);
+    Storix::g_beforeAnnouncement = hook;
+    Storix::g_beforeAnnouncementContext = context;
+}
+
 void StorixSim_Reset(void)
 {
     Storix::g_freeSpace = -1;
@@ -112,4 +131,5 @@ void StorixSim_Reset(void)
     Storix::g_writeFailure = 0;
     Storix::g_syncFailure = 0;
     StorixSim_SetBeforeRemoval(nullptr, nullptr);
+    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
 }

@@ -339,6 +339,16 @@ void CBasePreview::StateFinishFile()
     if (path.empty() || !GetRecordParam(param))
         return;
     COwnFileJournal& files = COwnFileJournal::Instance();
+    // Only the file the library made there is the recording: one put at its
+    // name since is another's, neither registered nor removed; the next
+    // start finds the journal's entry without its file.
+    FileIdentity made, now;
+    if (m_pRecord->GetFinishedIdentity(made) && (!IdentityOf(path, now) || now != made)) {
+        ZLOG(ERR, "[ov][CRecord::StateFinishFile]The file at the recording's name is not the one recorded, it is left "
+                  "as it is: [%s]",
+             path.c_str());
+        return;
+    }
     // The library names it as the recording it made for this recorder: only
     // that very file goes, never one put under its name.
     const auto removeRecording = [&] { files.Remove(path); };

@@ -9,6 +9,8 @@
 
 #include <storix/Storix.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -65,7 +67,7 @@ void StartLocalStorage()
         param.folders = &sentinel;
         param.folderCount = count;
         param.keyFrameSplit = 1;
-        param.reserveMegabytes = 1024;
+        param.reserveMegabytes = CRecord::kReserveMegabytes;
         param.enabled = 1;
         pLocalStorage->InitStorage(&param);
     } else {
@@ -86,11 +88,22 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
         switch (type) {
         case STORIX_MSG_FILE_CREATED:
             if (bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
-                const size_t at = offsetof(STORIX_FILE_MESSAGE, path);
-                const std::string path(bytes + at, strnlen(bytes + at, length - at));
-                int64_t began = -1;
-                std::memcpy(&began, bytes + offsetof(STORIX_FILE_MESSAGE, startTime), sizeof began);
-                if (!CRecord::CreateFileCallBack(path.c_str(), long(began))) {
+                STORIX_FILE_MESSAGE message{};
+                std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
+                const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
+                const std::string path(message.path, strnlen(message.path, room));
+                // The file the library made, as it read it from the
+                // descriptors where it made it: not whatever its name
+                // stands for by now.
+                FileIdentity identity;
+                identity.device = message.fileDevice;
+                identity.inode = message.fileInode;
+                identity.bornSeconds = message.bornSeconds;
+                identity.bornNanoseconds = message.bornNanoseconds;
+                FolderIdentity folder;
+                folder.device = message.folderDevice;
+                folder.inode = message.folderInode;
+                if (!CRecord::CreateFileCallBack(path.c_str(), long(message.startTime), identity, folder)) {
                     // Refused: the library writes nothing into it and ends
                     // the record as after a failed write.
                     const int32_t error = errno ? errno : EIO;
@@ -101,9 +114,17 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
             }
             break;
         case STORIX_MSG_FILE_FINISHED:
-            if (record && bytes && length > 128) {
-                const std::string path(bytes + 128, strnlen(bytes + 128, length - 128));
-                record->CloseFileCallBack(path.c_str());
+            if (record && bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
+                STORIX_FILE_MESSAGE message{};
+                std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
+                const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
+                const std::string path(message.path, strnlen(message.path, room));
+                FileIdentity identity;
+                identity.device = message.fileDevice;
+                identity.inode = message.fileInode;
+                identity.bornSeconds = message.bornSeconds;
+                identity.bornNanoseconds = message.bornNanoseconds;
+                record->CloseFileCallBack(path.c_str(), identity.inode != 0 ? &identity : nullptr);
             }
             break;
         case STORIX_MSG_FILE_DELETED:
@@ -177,14 +198,24 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
         if (!pLocalStorage->OpenRecordFile(m_recordName, this, &g_stRecFileInfo)) {
             const uint32_t error = pLocalStorage->GetStorageLastError();
             std::string detail;
-            if (error == STORIX_ERR_INDEX_TAKEN) {
-                // Only the user can move it out of the way: the failure names it.
+            if (error == uint32_t(STORIX_ERR_INDEX_TAKEN)) {
+                // Only the user can move it out of the way: the failure names
+                // it, the folder's name or, the folder there, the index's.
                 detail = g_recordFolder;
                 if (!detail.empty() && detail.back() != '/')
                     detail += '/';
                 detail += STORIX_INDEX_FOLDER;
-                ZLOG(ERR, "[ov][CRecord::StartRecord]A file that is not the recordings' takes their own folder's name: %s",
+                struct stat info {};
+                if (lstat(detail.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                    detail += "/" STORIX_INDEX_FILE;
+                ZLOG(ERR,
+                     "[ov][CRecord::StartRecord]Something that is not the recordings' own takes the name of their "
+                     "index: %s",
                      detail.c_str());
+            } else if (error == uint32_t(STORIX_ERR_DISK_FULL)) {
+                // What the user must make room for: the folder, and the free
+                // space the library keeps there.
+                detail = g_recordFolder + CErrorMgr::kDetailSeparator + std::to_string(kReserveMegabytes);
             }
             SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, error, detail);
             return false;
@@ -246,19 +277,39 @@ void CRecord::DiskFullCallBack()
         NotifyObservers(STATE_RECORD_STOP);
 }
 
-bool CRecord::CreateFileCallBack(const char* path, long began)
+bool CRecord::CreateFileCallBack(const char* path, long began, const FileIdentity& identity,
+                                 const FolderIdentity& folder)
 {
     // Journaled before the library writes its first byte: the next start
     // mends a recording cut off by a hard stop, and only what it names. One
-    // the journal cannot name is not recorded.
-    return path && *path && COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began);
+    // the journal cannot name is not recorded, nor one the library did not
+    // say it made.
+    if (!path || !*path || identity.inode == 0 || !folder.Known()) {
+        ZLOG(ERR, "[ov][CRecord::CreateFileCallBack]A new record file the library does not say it made is refused: %s",
+             path ? path : "");
+        errno = EINVAL;
+        return false;
+    }
+    if (COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Recording, path, began, identity, folder))
+        return true;
+    const int error = errno;
+    // The journal tells its own failure.
+    if (!COwnFileJournal::RefusedByJournal())
+        ZLOG(ERR,
+             "[ov][CRecord::CreateFileCallBack]A new record file is refused, the folder at its path is not the one the "
+             "library made it in: %s (%s)",
+             path, std::strerror(error));
+    errno = error;
+    return false;
 }
 
-void CRecord::CloseFileCallBack(const char* path)
+void CRecord::CloseFileCallBack(const char* path, const FileIdentity* identity)
 {
     {
         std::lock_guard<std::mutex> lock(m_finishedMutex);
         m_finishedFile = path ? path : "";
+        m_finishedKnown = identity != nullptr;
+        m_finishedIdentity = identity ? *identity : FileIdentity();
     }
     NotifyObservers(STATE_FILE_FINISHED);
 }
@@ -267,6 +318,13 @@ std::string CRecord::GetFinishedFile() const
 {
     std::lock_guard<std::mutex> lock(m_finishedMutex);
     return m_finishedFile;
+}
+
+bool CRecord::GetFinishedIdentity(FileIdentity& identity) const
+{
+    std::lock_guard<std::mutex> lock(m_finishedMutex);
+    identity = m_finishedIdentity;
+    return m_finishedKnown;
 }
 
 }  // namespace Zelvio

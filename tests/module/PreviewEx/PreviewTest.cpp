@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <rendra/RendraSim.h>
 #include <storix/Storix.h>
+#include <storix/StorixSim.h>
+#include <simstream/Encoder.h>
 #include <rendra/RendraSurface.h>
 #include <tunnel/OsnClient.h>
 
@@ -446,6 +448,124 @@ TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
     EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
     EXPECT_LE(stored.FileStartTime, stored.FileStopTime);
     EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+}
+
+// A recording that a full disk ends (the free space below the room the
+// library keeps, or a write the disk refuses) is registered at once, clip
+// row and cover, as one the user stops, before the disk-full state and the
+// stop are notified; the user's stop afterwards adds nothing.
+TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
+{
+    struct Case {
+        const char* name;
+        bool noRoom;
+    };
+    const Case cases[] = { { "the free space below the reserve", true }, { "a write the disk refuses", false } };
+    CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorixSim_SetFreeSpace(int64_t(1) << 40);
+        states.Clear();
+        ASSERT_TRUE(preview.StartRecord());
+        ShowFrames(screen, 30);
+        if (c.noRoom)
+            StorixSim_SetFreeSpace(4096);
+        else
+            StorixSim_FailNextWrite(ENOSPC);
+        // Until the library has ended it, while the preview goes on.
+        ASSERT_TRUE(WaitFor([&] {
+            CorlinkSim_AdvanceStreamTime("", 40);
+            return states.Has(4);
+        }));
+        EXPECT_FALSE(preview.GetRecord().IsRecording());
+        std::vector<int> seen = states.Get();
+        seen.erase(std::remove_if(seen.begin(), seen.end(), [](int state) { return state < 3 || state > 6; }),
+                   seen.end());
+        EXPECT_EQ(seen, (std::vector<int>{ 3, 5, 6, 4 })) << "registered before the full disk is told";
+
+        const std::string path = preview.GetRecord().GetFinishedFile();
+        tagClipFileData stored;
+        ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
+        EXPECT_EQ(std::string(stored.FilePath), path);
+        EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
+        EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+        EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+        const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
+        EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
+        EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
+        COwnFileJournal::Entry entry;
+        EXPECT_FALSE(COwnFileJournal::Instance().Find(path, entry)) << "still open in the journal";
+
+        // The user's stop now: nothing more to finish.
+        const uint32_t clip = preview.m_struClipFile.LSH;
+        preview.GetRecord().StopRecord();
+        EXPECT_EQ(preview.m_struClipFile.LSH, clip);
+    }
+    StorixSim_SetFreeSpace(int64_t(1) << 40);
+    preview.StopPreview();
+}
+
+// Between the library's making of a recording and its first message, the
+// file is moved aside and a playable video of the user's put at its name:
+// the finished recording's message names the file the library made, so the
+// user's video is neither registered as the recording nor given a cover
+// beside it, and stays as it is.
+TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLibraryMade)
+{
+    // The user's video: of the format the player reads.
+    SimStream::Encoder::Source source;
+    source.cameraName = "Holiday";
+    source.start = 1700000000;
+    SimStream::Encoder encoder(source);
+    uint8_t header[SimStream::kHeaderSize];
+    encoder.Header(header);
+    std::string theirs(reinterpret_cast<const char*>(header), sizeof header);
+    std::vector<uint8_t> frame;
+    for (int n = 0; n < 50; ++n) {
+        encoder.NextFrame(&frame);
+        theirs.append(reinterpret_cast<const char*>(frame.data()), frame.size());
+    }
+    struct Swap {
+        std::string path;
+        std::string theirs;
+    } swap{ std::string(), theirs };
+    StorixSim_SetBeforeAnnouncement(
+        [](const char* path, void* context) {
+            auto* swap = static_cast<Swap*>(context);
+            if (!swap->path.empty())
+                return;
+            swap->path = path;
+            std::filesystem::rename(swap->path, swap->path + ".aside");
+            WriteFile(swap->path, swap->theirs);
+        },
+        &swap);
+    CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
+    CPreviewStream preview;
+    States states(&preview);
+    Screen screen;
+    preview.SetParem(camera);
+    Play(preview, states, screen);
+    ASSERT_TRUE(preview.StartRecord());
+    ShowFrames(screen, 30);
+    preview.GetRecord().StopRecord();
+    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
+    preview.StopPreview();
+
+    ASSERT_FALSE(swap.path.empty());
+    EXPECT_EQ(preview.GetRecord().GetFinishedFile(), swap.path);
+    EXPECT_FALSE(states.Has(5)) << "the user's video registered as the recording";
+    std::vector<tagClipFileData> clips;
+    CSingleton<CFileMgr>::Instance()->FindClipFilesByStream(clips, 0, 2000000000, camera->GetStreamData().LSH);
+    EXPECT_TRUE(clips.empty());
+    EXPECT_EQ(ReadFile(swap.path), theirs);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(swap.path).replace_extension(".jpg")))
+        << "a cover made beside the user's video";
+    EXPECT_TRUE(std::filesystem::exists(swap.path + ".aside"));
 }
 
 // The library's word that a recording is finished names a file the preview

@@ -7,12 +7,17 @@
 #include "InfoMgr/FileMgr/CFileMgr.h"
 #include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "Playback/CClipFileReconciler.h"
 #include "PreviewEx/CRecord.h"
 #include "Public/CObserver.h"
 
 #include <simstream/Encoder.h>
 #include <simstream/Parser.h>
 #include <storix/StorixSim.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -236,13 +241,19 @@ TEST_F(RecordTest, ALiveStreamGivesFinishedFilesFromTheLibrarysThread)
         EXPECT_EQ(all[n], n);
 }
 
-TEST_F(RecordTest, AFailedWriteEndsTheRecordingAndKeepsWhatWasWritten)
+// A write that fails (the free space below the room the library keeps, a
+// full disk, an input-output error) ends the recording: the file it ends is
+// reported finished with what was written (state 3) before the failure
+// (state 4) and the stop (state 2), so that the preview lists it at once.
+TEST_F(RecordTest, AFailedWriteEndsTheRecordingWithItsFileFinishedFirst)
 {
     struct Case {
         const char* name;
         bool noRoom;
+        int error;
     };
-    const Case cases[] = { { "free space lowered", true }, { "input-output error", false } };
+    const Case cases[] = {
+        { "free space lowered", true, 0 }, { "a full disk", false, ENOSPC }, { "input-output error", false, EIO } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -259,21 +270,21 @@ TEST_F(RecordTest, AFailedWriteEndsTheRecordingAndKeepsWhatWasWritten)
         if (c.noRoom)
             StorixSim_SetFreeSpace(4096);
         else
-            StorixSim_FailNextWrite(EIO);
+            StorixSim_FailNextWrite(c.error);
         for (int n = 0; n < 5; ++n) {
             encoder.NextFrame(&frame);
             record.InputData(frame.data(), unsigned(frame.size()), 2);
         }
         ASSERT_TRUE(WaitFor([&] { return !record.IsRecording(); }));
-        ASSERT_TRUE(WaitFor([&] { return observer.States().size() == 3; }));
+        ASSERT_TRUE(WaitFor([&] { return observer.States().size() == 4; }));
         record.StopRecord();
-        EXPECT_EQ(observer.States(), (std::vector<int>{ 1, 4, 2 }));
-        EXPECT_TRUE(record.GetFinishedFile().empty()) << "a file cut short is never reported finished";
+        EXPECT_EQ(observer.States(), (std::vector<int>{ 1, 3, 4, 2 }));
         // What was written stays, whole packets up to the failure.
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(FolderOf(key)))
             files.push_back(entry.path().string());
         ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(record.GetFinishedFile(), files[0]);
         bool header = false;
         EXPECT_EQ(Sequences(files[0], &header).size(), 20u);
         EXPECT_TRUE(header);
@@ -350,22 +361,61 @@ TEST_F(RecordTest, MessagesReachTheirRecorderOrTheClipRows)
 // The library tells each file it makes before its first byte, as its
 // message 2 carries it: from then on the journal names it as a recording of
 // the client's, for the start after a hard stop to mend, until the library
-// deletes it (message 4). A message that names no file there names none, and
-// is refused.
+// deletes it (message 4). A message that names no file the library made
+// (no identity of one), or a folder that is not the one at its path now,
+// names none, and is refused.
 TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
 {
     COwnFileJournal& journal = COwnFileJournal::Instance();
     const std::string made = m_dir.File("made.mp4");
-    WriteFile(made, "");
     const std::string nothing = m_dir.File("nothing.mp4");
+    // Made as the library makes its files, its identities read from the
+    // descriptors it was made through.
+    STORIX_FILE_MESSAGE created{};
+    {
+        const int folder = open(m_dir.Dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        const int fd = openat(folder, "made.mp4", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        struct statx file {};
+        struct stat dir {};
+        ASSERT_EQ(statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &file), 0);
+        ASSERT_EQ(fstat(folder, &dir), 0);
+        close(fd);
+        close(folder);
+        created.fileDevice = (uint64_t(file.stx_dev_major) << 32) | file.stx_dev_minor;
+        created.fileInode = file.stx_ino;
+        if (file.stx_mask & STATX_BTIME) {
+            created.bornSeconds = file.stx_btime.tv_sec;
+            created.bornNanoseconds = file.stx_btime.tv_nsec;
+        }
+        created.folderDevice = dir.st_dev;
+        created.folderInode = dir.st_ino;
+    }
     CRecord record;
     RecordObserver observer(record);
-    for (const std::string& path : { made, nothing }) {
-        STORIX_FILE_MESSAGE created{};
-        created.startTime = 1700000000;
-        strcpy(created.path, path.c_str());
-        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &created, sizeof created, &record),
-                  path == made ? 1 : 0) << path;
+    // Another folder than the one the file lies in now.
+    STORIX_FILE_MESSAGE elsewhere = created;
+    elsewhere.folderInode += 1;
+    const struct {
+        const char* name;
+        std::string path;
+        STORIX_FILE_MESSAGE message;
+        int32_t answer;
+    } cases[] = {
+        { "the file made", made, created, 1 },
+        { "no identity", nothing, STORIX_FILE_MESSAGE{}, 0 },
+        { "made in another folder", made + ".other", elsewhere, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        STORIX_FILE_MESSAGE message = c.message;
+        message.startTime = 1700000000;
+        strcpy(message.path, c.path.c_str());
+        EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_CREATED, &message, sizeof message, &record), c.answer);
+        if (c.answer == 0) {
+            EXPECT_NE(message.error, 0) << "a refusal gives its reason";
+        }
     }
     EXPECT_TRUE(observer.States().empty());
     std::vector<COwnFileJournal::Entry> open;
@@ -374,6 +424,9 @@ TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
     EXPECT_EQ(open[0].path, made);
     EXPECT_EQ(open[0].kind, COwnFileJournal::Kind::Recording);
     EXPECT_EQ(open[0].began, 1700000000);
+    FileIdentity now;
+    ASSERT_TRUE(IdentityOf(made, now));
+    EXPECT_TRUE(open[0].identity == now);
 
     std::vector<char> deleted(made.begin(), made.end());
     deleted.push_back(0);
@@ -381,6 +434,62 @@ TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
     EXPECT_EQ(RecordMsgCallBack(STORIX_MSG_FILE_DELETED, deleted.data(), uint32_t(deleted.size()), nullptr), 1);
     ASSERT_TRUE(journal.Load(open));
     EXPECT_TRUE(open.empty());
+}
+
+// Between the library's making of a new file and its message 2, the file
+// is moved aside and a file of the user's put at its name: the journal names
+// the file the library made, not the user's, and the start after a hard
+// stop leaves the user's file as it is.
+TEST_F(RecordTest, ARecordingIsJournaledAsTheFileTheLibraryMadeNotOnePutAtItsNameSince)
+{
+    struct Swap {
+        std::string path;
+        std::string aside;
+    } swap;
+    const std::string theirs = "the user's own video, put where the recording was";
+    StorixSim_SetBeforeAnnouncement(
+        [](const char* path, void* context) {
+            auto* swap = static_cast<Swap*>(context);
+            if (!swap->path.empty())
+                return;
+            swap->path = path;
+            swap->aside = swap->path + ".aside";
+            std::filesystem::rename(swap->path, swap->aside);
+            WriteFile(swap->path, "the user's own video, put where the recording was");
+        },
+        &swap);
+    CRecord record;
+    RecordObserver observer(record);
+    ASSERT_TRUE(record.StartRecord(Key(), m_header, sizeof m_header));
+    SimStream::Encoder encoder(Camera());
+    std::vector<uint8_t> frame;
+    for (int n = 0; n < 20; ++n) {
+        encoder.NextFrame(&frame);
+        record.InputData(frame.data(), unsigned(frame.size()), 2);
+    }
+    record.StopRecord();
+    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
+    ASSERT_FALSE(swap.path.empty());
+    EXPECT_EQ(record.GetFinishedFile(), swap.path);
+
+    std::vector<COwnFileJournal::Entry> open;
+    ASSERT_TRUE(COwnFileJournal::Instance().Load(open));
+    const auto entry = std::find_if(open.begin(), open.end(),
+                                    [&](const COwnFileJournal::Entry& one) { return one.path == swap.path; });
+    ASSERT_NE(entry, open.end());
+    FileIdentity made, users;
+    ASSERT_TRUE(IdentityOf(swap.aside, made));
+    ASSERT_TRUE(IdentityOf(swap.path, users));
+    EXPECT_TRUE(entry->identity == made) << "the journal names the file the library made";
+    EXPECT_FALSE(entry->identity == users) << "the journal names the user's file put at its name";
+
+    // The start after a hard stop, with the recording's entry still open.
+    CClipFileReconciler::Reconcile();
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(swap.path)));
+    EXPECT_EQ(ReadFile(swap.path), theirs);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TInfo_ClipFile"), "0");
+    bool header = false;
+    EXPECT_EQ(Sequences(swap.aside, &header).size(), 20u) << "the recording went into the file the library made";
 }
 
 // A row that names no cover: the client made none, so the picture of that
@@ -476,9 +585,9 @@ TEST_F(RecordTest, ARecordingTheLibraryDeletedTakesItsCoverAndALateMessageIsDrop
 }
 
 // A file or a link of the user's under the name of the library's own folder
-// in the record folder: the recording is refused with the library's own
-// reason, the failure names the file in the way, and that stays as it is,
-// nothing made beside it.
+// in the record folder, or a pipe in that folder at its index's name: the
+// recording is refused with the library's own reason, at once, the failure
+// names what is in the way, and that stays as it is, nothing made beside it.
 TEST_F(RecordTest, ARecordingRefusedForAFileInPlaceOfTheLibrarysFolderNamesItAndLeavesIt)
 {
     const std::filesystem::path own = RecordFolder().Path() / STORIX_INDEX_FOLDER;
@@ -489,36 +598,56 @@ TEST_F(RecordTest, ARecordingRefusedForAFileInPlaceOfTheLibrarysFolderNamesItAnd
         std::filesystem::rename(own, aside);
     TempDir outside;
     const std::string notes = "the user's notes";
+    enum class Kind { File, Link, IndexPipe };
     struct Case {
         const char* name;
-        bool link;
+        Kind kind;
     };
-    const Case cases[] = { { "a file", false }, { "a link to a folder of the user's", true } };
+    const Case cases[] = { { "a file", Kind::File },
+                           { "a link to a folder of the user's", Kind::Link },
+                           { "a pipe at the index's name", Kind::IndexPipe } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.link)
-            std::filesystem::create_directory_symlink(outside.Path(), own);
-        else
+        std::filesystem::path named = own;
+        switch (c.kind) {
+        case Kind::File:
             WriteFile(own, notes);
+            break;
+        case Kind::Link:
+            std::filesystem::create_directory_symlink(outside.Path(), own);
+            break;
+        case Kind::IndexPipe:
+            std::filesystem::create_directory(own);
+            named = own / STORIX_INDEX_FILE;
+            ASSERT_EQ(mkfifo(named.c_str(), 0600), 0);
+            break;
+        }
         CRecord record;
         RecordObserver observer(record);
         const RecordParam key = Key();
         EXPECT_FALSE(record.StartRecord(key, m_header, sizeof m_header));
         EXPECT_EQ(record.GetSubModule(), CErrorMgr::SUB_LOCAL_STORAGE);
         EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_INDEX_TAKEN));
-        EXPECT_EQ(record.GetErrorDetail(), RecordFolder().Dir() + ".storix");
+        EXPECT_EQ(record.GetErrorDetail(), named.string());
         EXPECT_FALSE(record.IsRecording());
         EXPECT_TRUE(observer.States().empty());
         EXPECT_FALSE(std::filesystem::exists(FolderOf(key)));
-        if (c.link) {
+        switch (c.kind) {
+        case Kind::File:
+            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(own)));
+            EXPECT_EQ(ReadFile(own), notes);
+            break;
+        case Kind::Link:
             ASSERT_TRUE(std::filesystem::is_symlink(own));
             EXPECT_EQ(std::filesystem::read_symlink(own), outside.Path());
             EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
-        } else {
-            ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(own)));
-            EXPECT_EQ(ReadFile(own), notes);
+            break;
+        case Kind::IndexPipe:
+            EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(named)));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(own), {}), 1);
+            break;
         }
-        std::filesystem::remove(own);
+        std::filesystem::remove_all(own);
     }
     if (had)
         std::filesystem::rename(aside, own);
@@ -530,7 +659,8 @@ TEST_F(RecordTest, ARecordingRefusedForAFileInPlaceOfTheLibrarysFolderNamesItAnd
     StorixSim_SetFreeSpace(4096);
     EXPECT_FALSE(record.StartRecord(Key(), m_header, sizeof m_header));
     EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_DISK_FULL));
-    EXPECT_EQ(record.GetErrorDetail(), "");
+    EXPECT_EQ(record.GetErrorDetail(), RecordFolder().Dir() + CErrorMgr::kDetailSeparator + "1024")
+        << "the folder and the room kept there";
 }
 
 }  // namespace

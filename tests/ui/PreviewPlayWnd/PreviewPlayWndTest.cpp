@@ -647,8 +647,8 @@ TEST_F(PreviewPlayWndTest, ARefusedRecordingNamesTheFileInTheWayInEveryLiveWindo
         ASSERT_TRUE(WaitForUi([&] { return !m_events.empty(); }));
         const QString text = m_events.back();
         EXPECT_TRUE(text.startsWith(Name(m_camera) + " " + c.failed + " Error code is 9.")) << text.toStdString();
-        EXPECT_TRUE(text.endsWith(QStringLiteral("The file %1 takes the name of the recordings' own folder: move or "
-                                                 "rename it, then start recording again.").arg(named)))
+        EXPECT_TRUE(text.endsWith(QStringLiteral("%1 is in the way of the recordings' own index: move or rename it, "
+                                                 "then start recording again.").arg(named)))
             << text.toStdString();
     }
     EXPECT_FALSE(window.IsLocalRecord());

@@ -51,9 +51,13 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -1148,6 +1152,54 @@ TEST_F(ClientStartTest, ALoopEndedWithoutTheWindowsCloseClosesThePagesBeforeTheW
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(previewMade) << "the picture's native window was never made";
+}
+
+// The storage library reads its index once per process, at the first
+// recorder: this suite runs in a process of its own.
+class ClientStorageIndexStartTest : public ClientStartTest {};
+
+// A pipe at the name of the storage library's index in the record folder,
+// which nothing writes to: the start never waits on it, the main window
+// appears, and the pipe stays as it is. Should the start wait on it, the
+// pipe's other end is opened after a generous limit, so the test fails
+// rather than hangs.
+TEST_F(ClientStorageIndexStartTest, APipeAtTheStorageIndexsNameLetsTheMainWindowAppear)
+{
+    std::filesystem::copy_file(ZELVIO_TEMPLATE_DB, Live());
+    AutoLoginWithFullLog();
+    // The record folder of the default settings.
+    const std::filesystem::path index = m_dir.Path() / "Share" / "video" / ".storix" / "index";
+    std::filesystem::create_directories(index.parent_path());
+    ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool shown = false;
+    bool rescued = false;
+    std::thread rescuer([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(90), [&] { return shown; }))
+            return;
+        rescued = true;
+        while (!shown) {
+            const int fd = open(index.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0)
+                close(fd);
+            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return shown; });
+        }
+    });
+    const auto appeared = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        shown = true;
+        changed.notify_all();
+    };
+    const int result = RunUntilShown([&](CMainWindow&) { appeared(); });
+    // Also when it never came.
+    appeared();
+    rescuer.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(rescued) << "the start waited on the pipe until its other end was opened";
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(index)));
 }
 
 }  // namespace

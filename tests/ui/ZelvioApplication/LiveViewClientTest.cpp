@@ -35,8 +35,11 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PreviewEx/CRecord.h"
 #include "Public/CPasswordHash.h"
 #include "Public/CSingleton.h"
+
+#include <storix/StorixSim.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -146,6 +149,8 @@ protected:
 // In a process of its own: the storage library takes the record folder of
 // the first start of its process.
 class LiveRecordRefusedClientTest : public LiveViewClientTest {};
+// The same, for a record folder short of the room the library keeps.
+class LiveRecordDiskFullClientTest : public LiveViewClientTest {};
 
 }  // namespace
 
@@ -750,11 +755,115 @@ TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeav
     const QString named = QString::fromStdString((folder / ".storix").string());
     EXPECT_TRUE(text.contains(QLatin1String("start recording failed. Error code is 9.")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("The file %1 takes the name of the recordings' own folder: move or rename "
-                                             "it, then start recording again.").arg(named)))
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 is in the way of the recordings' own index: move or rename it, then "
+                                             "start recording again.").arg(named)))
         << text.toStdString();
     EXPECT_FALSE(recording);
     ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / ".storix")));
     EXPECT_EQ(ReadFile(folder / ".storix"), notes);
     EXPECT_EQ(FileNames(folder), std::vector<std::string>{".storix"});
+}
+
+// The record folder short of the free space the storage library keeps, and
+// a click on the page's record button through the X server: the notice the
+// user reads says that the recording failed because the disk is full, and
+// which folder must keep how much free. With room again the recording
+// starts; when the disk runs short while it runs, the recording ends with
+// the disk-full notice, and the file it ended is listed (its clip row and
+// cover there) while the client runs, not only at the next start.
+TEST_F(LiveRecordDiskFullClientTest, ARecordingOnAFullDiskSaysSoAndTheOneItEndsIsListedAtOnce)
+{
+    enum Stage { Waiting, Playing, Refused, Recording, Ended, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    CMainViewMulit* page = nullptr;
+    QAbstractButton* record = nullptr;
+    std::string folder;
+    QString refusal, ended;
+    bool recordingAfterRefusal = true;
+    bool recordingAfterEnd = true;
+    std::string clips;
+    std::string file;
+    const int64_t shortOfReserve = int64_t(Zelvio::CRecord::kReserveMegabytes - 1) * 1048576;
+    StorixSim_Reset();
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (stages.Idle(window, Waiting, Done, 30000))
+            return;
+        switch (stages.Current()) {
+        case Waiting:
+            page = ShowFirstPage();
+            if (page)
+                stages.Next(Playing);
+            return;
+        case Playing:
+            record = ReadyPageButton(page, window, QStringLiteral("m_pBtnLocalRecord"));
+            if (!record)
+                return;
+            folder = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()
+                         ->GetSystemCfg()
+                         ->GetSystemParamData()
+                         .VideoFile;
+            StorixSim_SetFreeSpace(shortOfReserve);
+            input.Click(record);
+            stages.Next(Refused);
+            return;
+        case Refused: {
+            CInformationDlg* toast = CInformationDlg::Instance();
+            if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+                return;
+            QCoreApplication::processEvents();
+            refusal = toast->FieldPlainText();
+            recordingAfterRefusal = page->GetHeldPlayWnds()[0]->IsLocalRecord();
+            Keep(XScreen(), QStringLiteral("lv-record-disk-full-notice.png"));
+            // Room again: the user starts it once more.
+            StorixSim_SetFreeSpace(int64_t(1) << 40);
+            toast->hide();
+            input.Click(record);
+            stages.Next(Recording);
+            return;
+        }
+        case Recording:
+            if (!page->GetHeldPlayWnds()[0]->IsLocalRecord() || !stages.Stood(2000))
+                return;
+            // The disk runs short while it records.
+            StorixSim_SetFreeSpace(shortOfReserve);
+            stages.Next(Ended);
+            return;
+        case Ended: {
+            CInformationDlg* toast = CInformationDlg::Instance();
+            if (!toast || !toast->isVisible() || !toast->FieldPlainText().contains(QLatin1String("not enough")))
+                return;
+            QCoreApplication::processEvents();
+            ended = toast->FieldPlainText();
+            recordingAfterEnd = page->GetHeldPlayWnds()[0]->IsLocalRecord();
+            // While the client runs, as Local Clips lists it.
+            clips = ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT COUNT(*) FROM TInfo_ClipFile WHERE FileType = 0");
+            file = ScalarSQL(m_dir.File("ZorIvo.db"), "SELECT FilePath FROM TInfo_ClipFile WHERE FileType = 0");
+            Keep(XScreen(), QStringLiteral("lv-record-disk-full-while-recording.png"));
+            StorixSim_SetFreeSpace(int64_t(1) << 40);
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}), 0);
+    StorixSim_Reset();
+
+    ASSERT_EQ(stages.Current(), Done);
+    const QString text = refusal.simplified();
+    EXPECT_TRUE(text.contains(QLatin1String("start recording failed."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("The disk is full."))) << text.toStdString();
+    const QString room = QStringLiteral("The record folder %1 keeps 1024 MB free.").arg(QString::fromStdString(folder));
+    EXPECT_TRUE(text.contains(room)) << text.toStdString();
+    EXPECT_FALSE(recordingAfterRefusal);
+    EXPECT_EQ(ended.simplified(), QStringLiteral("The disk free space is not enough for recording."));
+    EXPECT_FALSE(recordingAfterEnd);
+    EXPECT_EQ(clips, "1") << "the recording the full disk ended is listed while the client runs";
+    EXPECT_EQ(file.rfind(folder, 0), 0u) << file;
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file).replace_extension(".jpg"))) << file;
 }

@@ -18,8 +18,9 @@
 
 // Message types of the callback.
 // Writing failed (no room, an I/O error, a new file refused or its index line
-// not made durable): the file is closed as it is, or removed when nothing
-// was written into it; the record has ended.
+// not made durable): the record has ended. A file that holds stream data was
+// reported finished (STORIX_MSG_FILE_FINISHED) just before; one that holds
+// none has been removed.
 #define STORIX_MSG_DISK_FULL 1
 // data: STORIX_FILE_MESSAGE (startTime, size 0); a new file, empty, its index
 // line on the disk: nothing is written into it before the callback has
@@ -30,24 +31,33 @@
 // STORIX_MSG_DISK_FULL carrying that number.
 #define STORIX_MSG_FILE_CREATED 2
 #define STORIX_MSG_FILE_DELETED 4  // data: the zero-terminated path of a file the library deleted
-#define STORIX_MSG_FILE_FINISHED 5 // data: STORIX_FILE_MESSAGE
+// data: STORIX_FILE_MESSAGE; a file that holds stream data ended, whatever
+// ended it (a close, a split, a new stream, a failed write): the recycle may
+// delete it only once this callback has returned.
+#define STORIX_MSG_FILE_FINISHED 5
 
-// Last errors (GetStorageLastError, per thread).
+// Last errors (GetStorageLastError, per thread): the library's codes, negative
+// (a caller that keeps them unsigned sees -10 as 4294967286), and two of the
+// stand-in's own that no code of the library's tells.
 #define STORIX_NOERROR 0
-#define STORIX_ERR_NOT_INIT 1     // InitStorage not called, or without a folder
-#define STORIX_ERR_PARAMETER 2    // a null or invalid argument
-#define STORIX_ERR_BAD_NAME 3     // a record name that is empty, too long, or holds a path separator
-#define STORIX_ERR_IN_USE 4       // a file of that name is open already
-#define STORIX_ERR_TOO_MANY 5     // as many files open as InitStorage allows
-#define STORIX_ERR_DISK_FULL 6    // no folder has the free space kept in reserve
-#define STORIX_ERR_CREATE 7       // the folder or the file could not be created
-#define STORIX_ERR_NOT_OPEN 8     // no open file of that name
-// The index folder's name in the record folder (STORIX_INDEX_FOLDER) is taken
-// by a file or a link that is not the library's; it is left as it is.
+#define STORIX_ERR_NOT_INIT (-11)     // InitStorage not called, or without a folder
+#define STORIX_ERR_PARAMETER (-20)    // a null or invalid argument
+#define STORIX_ERR_BAD_NAME (-20)     // a record name that is empty, too long, or holds a path separator
+#define STORIX_ERR_IN_USE (-14)       // a file of that name is open already
+#define STORIX_ERR_TOO_MANY 5         // as many files open as InitStorage allows
+#define STORIX_ERR_DISK_FULL (-10)    // no folder has the free space kept in reserve, nor can the recycle make it
+#define STORIX_ERR_CREATE (-14)       // the folder or the file could not be created
+#define STORIX_ERR_NOT_OPEN (-14)     // no open file of that name
+// The name of the index's folder in the record folder (STORIX_INDEX_FOLDER),
+// or of the index in it (STORIX_INDEX_FILE), is taken by something that is
+// not the library's folder or index (a file, a link, a pipe, a socket, a
+// folder): it is left as it is.
 #define STORIX_ERR_INDEX_TAKEN 9
 
-// The folder of the library's index in each folder of the list.
+// The folder of the library's index in each folder of the list, and the
+// index's name in it.
 #define STORIX_INDEX_FOLDER ".storix"
+#define STORIX_INDEX_FILE "index"
 
 #define STORIX_PATH_SIZE 260
 #define STORIX_MAX_NAME 200  // record name bytes with the terminating zero
@@ -85,16 +95,26 @@ struct STORIX_RECORD_INFO {
 static_assert(sizeof(STORIX_RECORD_INFO) == 24, "record information block is 24 bytes");
 
 // The data of STORIX_MSG_FILE_CREATED, STORIX_MSG_FILE_FINISHED and
-// STORIX_MSG_DISK_FULL.
+// STORIX_MSG_DISK_FULL. The identities are those of the file the library
+// made and of the folder it made it in, read from their descriptors when it
+// made the file: a file put at its path since is another.
 struct STORIX_FILE_MESSAGE {
     int64_t startTime;   // calendar seconds when the file was begun
     int64_t stopTime;    // and when it was closed; 0 for a new file
     uint64_t size;       // bytes
     int32_t error;       // STORIX_MSG_DISK_FULL: the system's error number; set by a callback that refuses a new file
-    char reserved[100];
+    uint32_t bornNanoseconds;  // the file's birth time; 0 with bornSeconds where the volume keeps none
+    uint64_t fileDevice;       // (major << 32) | minor
+    uint64_t fileInode;
+    int64_t bornSeconds;
+    uint64_t folderDevice;     // st_dev as the system gives it
+    uint64_t folderInode;
+    char reserved[56];
     char path[896];  // the file's full path, zero-terminated
 };
 static_assert(offsetof(STORIX_FILE_MESSAGE, path) == 128 && sizeof(STORIX_FILE_MESSAGE) == 1024, "the file's path is 128 bytes in");
+static_assert(offsetof(STORIX_FILE_MESSAGE, fileDevice) == 32 && offsetof(STORIX_FILE_MESSAGE, folderInode) == 64,
+              "the identities lie where the reserved bytes were");
 
 // The library object. Calls of one record come from one thread at a time;
 // different records may be written from different threads.
