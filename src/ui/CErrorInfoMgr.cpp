@@ -1,7 +1,7 @@
 #include "CErrorInfoMgr.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
-#include "Public/CErrorMgr.h"
+#include "PreviewEx/CRecord.h"
 #include "Public/StringResource.h"
 
 #include <QCoreApplication>
@@ -323,11 +323,11 @@ const Entry kLocalStorage[] = {
     {5, QT_TRANSLATE_NOOP("QObject", "As many recordings run as the client can write at once: stop one, then start recording again.")},
 };
 
-// The same where the error names what it concerns (%1, and %2 for a second
-// part of the detail).
+// The same where the error names what it concerns (%1).
 const Entry kLocalStorageNamed[] = {
     {9, QT_TRANSLATE_NOOP("QObject", "%1 is in the way of the recordings' own index: move or rename it, then start recording again.")},
-    {uint32_t(-10), QT_TRANSLATE_NOOP("QObject", "The disk is full. The record folder %1 keeps %2 MB free.")},
+    // %2: the free space the client keeps on the record folder's disk.
+    {uint32_t(-10), QT_TRANSLATE_NOOP("QObject", "The disk is full. Recording keeps %2 MB free on the disk of the record folder %1.")},
 };
 template <size_t N>
 QString Lookup(const Entry (&table)[N], uint32_t code)
@@ -395,10 +395,8 @@ QString CErrorInfoMgr::GetLocalStorage(uint32_t code, const QString& detail) con
     const QString named = detail.isEmpty() ? QString() : Lookup(kLocalStorageNamed, code);
     if (named.isEmpty())
         return Lookup(kLocalStorage, code);
-    // In one pass: a part that holds a place marker of its own stays as it is.
-    const QStringList parts = detail.split(QChar::fromLatin1(Zelvio::CErrorMgr::kDetailSeparator));
-    const bool two = named.contains(QLatin1String("%2"));
-    if (two != (parts.size() == 2))
-        return Lookup(kLocalStorage, code);
-    return two ? named.arg(parts[0], parts[1]) : named.arg(detail);
+    // In one pass: a folder whose name holds a place marker stays whole.
+    return named.contains(QLatin1String("%2"))
+        ? named.arg(detail, QString::number(Zelvio::CRecord::kReserveMegabytes))
+        : named.arg(detail);
 }

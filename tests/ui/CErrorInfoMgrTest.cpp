@@ -100,7 +100,6 @@ TEST(ErrorTexts, LocalStorageFailuresNameWhatTheyConcern)
 {
     using Zelvio::CErrorMgr;
     const uint32_t module = CErrorMgr::CreateModuleCode(CErrorMgr::MAIN_PREVIEW, CErrorMgr::SUB_LOCAL_STORAGE);
-    const QString separator(QChar::fromLatin1(CErrorMgr::kDetailSeparator));
     struct Case {
         int32_t code;
         QString detail;
@@ -108,12 +107,12 @@ TEST(ErrorTexts, LocalStorageFailuresNameWhatTheyConcern)
     };
     const Case cases[] = {
         {STORIX_ERR_DISK_FULL, QString(), "Error code is 4294967286.The disk is full."},
-        {STORIX_ERR_DISK_FULL, "/home/ann/Videos/" + separator + "1024",
-         "Error code is 4294967286.The disk is full. The record folder /home/ann/Videos/ keeps 1024 MB free."},
-        {STORIX_ERR_DISK_FULL, "/home/ann/%2 and %1/" + separator + "1024",
-         "Error code is 4294967286.The disk is full. The record folder /home/ann/%2 and %1/ keeps 1024 MB free."},
-        // A detail not of two parts names nothing.
-        {STORIX_ERR_DISK_FULL, "/home/ann/Videos/", "Error code is 4294967286.The disk is full."},
+        {STORIX_ERR_DISK_FULL, "/home/ann/Videos/",
+         "Error code is 4294967286.The disk is full. Recording keeps 1024 MB free on the disk of the record folder "
+         "/home/ann/Videos/."},
+        {STORIX_ERR_DISK_FULL, "/home/ann/%2 and %1/",
+         "Error code is 4294967286.The disk is full. Recording keeps 1024 MB free on the disk of the record folder "
+         "/home/ann/%2 and %1/."},
         {STORIX_ERR_CREATE, QString(), "Error code is 4294967282.Video file operation error."},
         {STORIX_ERR_NOT_INIT, QString(), "Error code is 4294967285.Not initialized."},
         {STORIX_ERR_PARAMETER, QString(), "Error code is 4294967276.Parameters are incorrect."},

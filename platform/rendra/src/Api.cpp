@@ -30,6 +30,7 @@ std::atomic<uint32_t> g_poolError{ RENDRA_NOERROR };
 std::atomic<int> g_soundPort{ -1 };
 // The error the next Rendra4_PlaySound fails with, 0 for none.
 std::atomic<uint32_t> g_failNextSound{0};
+std::atomic<bool> g_failNextPicture{false};
 thread_local const CallbackFrame* t_callbackFrame = nullptr;
 
 bool ValidNumber(int32_t number)
@@ -282,7 +283,7 @@ RENDRA_API int Rendra4_ConvertToJpegFile(char* buffer, int size, int width, int 
     writer.setQuality(90);
     if (ours)
         writer.setText(QStringLiteral("Description"), frame->description);
-    if (!writer.write(picture)) {
+    if (g_failNextPicture.exchange(false) || !writer.write(picture)) {
         QFile::remove(target);  // no half-written picture stays behind
         return fail(RENDRA_ERR_WRITE);
     }
@@ -422,6 +423,11 @@ RENDRA_API void RendraSim_FailNextPlay(int32_t number, uint32_t error)
 RENDRA_API void RendraSim_FailNextSound(uint32_t error)
 {
     g_failNextSound = error;
+}
+
+RENDRA_API void RendraSim_FailNextPicture(void)
+{
+    g_failNextPicture = true;
 }
 
 RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t number)

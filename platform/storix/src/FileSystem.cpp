@@ -1,9 +1,12 @@
 #include "FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <cerrno>
 
@@ -78,21 +81,54 @@ bool IdentifyFolder(int fd, uint64_t* device, uint64_t* inode)
     return true;
 }
 
-HeldElsewhere HeldOpenElsewhere(int fd)
+namespace {
+
+// Whether this process has the file open through another descriptor than
+// fd (a player of the library's user reading it).
+bool HeldInThisProcess(int fd)
+{
+    struct stat file;
+    if (fstat(fd, &file) != 0)
+        return false;
+    DIR* open = opendir("/proc/self/fd");
+    if (!open)
+        return false;
+    bool held = false;
+    const int listing = dirfd(open);
+    while (const dirent* item = readdir(open)) {
+        const int other = atoi(item->d_name);
+        struct stat info;
+        if (item->d_name[0] == '.' || other == fd || other == listing || fstat(other, &info) != 0)
+            continue;
+        if (info.st_dev == file.st_dev && info.st_ino == file.st_ino) {
+            held = true;
+            break;
+        }
+    }
+    closedir(open);
+    return held;
+}
+
+}  // namespace
+
+bool HeldOpenElsewhere(int fd)
 {
     // A write lease is granted only while no other descriptor of the file is
     // open, in any process; it is let go at once. Should an open come in
     // between, its notice is a signal that nothing here handles and that is
     // ignored unless handled, not the default one that ends the process.
-    if (fcntl(fd, F_SETSIG, SIGURG) != 0)
-        return HeldElsewhere::Unknown;
-    if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
-        fcntl(fd, F_SETLEASE, F_UNLCK);
-        return HeldElsewhere::No;
+    if (fcntl(fd, F_SETSIG, SIGURG) == 0) {
+        if (fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+            fcntl(fd, F_SETLEASE, F_UNLCK);
+            return false;
+        }
+        if (errno == EAGAIN)
+            return true;
     }
-    // EAGAIN: open elsewhere. EACCES: not the owner's; EINVAL, ENOLCK: the
-    // volume or the system keeps no leases. None of those tells.
-    return errno == EAGAIN ? HeldElsewhere::Yes : HeldElsewhere::Unknown;
+    // EACCES: not the owner's; EINVAL, ENOLCK: the volume or the system
+    // keeps no leases. Then only this process's own descriptors tell (a
+    // player of the library's user), and another program's open is not seen.
+    return HeldInThisProcess(fd);
 }
 
 UniqueFd OpenFolder(const std::string& path, bool create)

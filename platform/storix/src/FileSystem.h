@@ -57,10 +57,10 @@ bool IdentifyFolder(int fd, uint64_t* device, uint64_t* inode);
 
 // Whether any process, this one included, holds the file open besides the
 // descriptor given (opened for reading only): deleting such a file gives
-// nothing back to the volume until it is closed. Unknown where that cannot
-// be told (a volume without leases, a file of another user's).
-enum class HeldElsewhere { No, Yes, Unknown };
-HeldElsewhere HeldOpenElsewhere(int fd);
+// nothing back to the volume until it is closed. Where the system cannot
+// tell (a volume without leases, a file of another user's), only this
+// process's own descriptors are looked at.
+bool HeldOpenElsewhere(int fd);
 
 // A folder the library was given, its path made when create is set. Links
 // in that path are the user's setting and followed.

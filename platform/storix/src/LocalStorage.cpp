@@ -257,7 +257,7 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
             }
             FileId now;
             if (!IdentifyFd(held.Get(), &now) || !FileIndex::Proves(entry, now) || now.links != 1 ||
-                HeldOpenElsewhere(held.Get()) != HeldElsewhere::No || now.blocks == 0)
+                HeldOpenElsewhere(held.Get()) || now.blocks == 0)
                 continue;
             Planned one;
             one.entry = entry;
@@ -282,7 +282,7 @@ bool LocalStorage::MakeRoom(const std::string& base, uint64_t bytes, const std::
             }
             SimSettings::BeforeRemoval(one->path);
             if (StillNamed(one->keyFolder->Get(), one->file, one->held.Get(), true) &&
-                HeldOpenElsewhere(one->held.Get()) == HeldElsewhere::No) {
+                !HeldOpenElsewhere(one->held.Get())) {
                 one->confirmed = true;
                 ++one;
             } else {

@@ -349,13 +349,12 @@ void CBasePreview::StateFinishFile()
              path.c_str());
         return;
     }
-    // The library names it as the recording it made for this recorder: only
-    // that very file goes, never one put under its name.
-    const auto removeRecording = [&] { files.Remove(path); };
     CPlaybackLocal local;
     if (!local.StartPlay(path, nullptr)) {
+        // The library names it as the recording it made for this recorder:
+        // only that very file goes, never one put under its name.
         local.StopPlay();
-        removeRecording();
+        files.Remove(path);
         return;
     }
     const long first = local.FileBegTime;
@@ -368,12 +367,12 @@ void CBasePreview::StateFinishFile()
              picture.c_str());
         picture.clear();
     } else if (!local.Snapshot(picture) || FileSize(picture) <= 0) {
-        ZLOG(ERR, "[ov][CRecord::StateFinishFile]Recording failed: no picture could be made at [%s]",
+        // A disk with no room for the picture (the full disk that ended the
+        // recording, say) keeps the recording: it is listed without one.
+        ZLOG(ERR, "[ov][CRecord::StateFinishFile]No picture could be made, the recording has none: [%s]",
              picture.c_str());
-        local.StopPlay();
         files.Remove(picture);
-        removeRecording();
-        return;
+        picture.clear();
     }
     local.StopPlay();
     const long long size = FileSize(path);
@@ -383,14 +382,12 @@ void CBasePreview::StateFinishFile()
         files.Remove(picture);
         return;
     }
+    // The journal lets go of both once the row is in; without it the next
+    // start registers them.
     m_struClipFile = CSingleton<CFileMgr>::Instance()->AddClipFile(
         unsigned(param.ChannelLSH), unsigned(param.StreamLSH), tagClipFileData::LocalRecord, first,
         ShortName(path), picture.empty() ? std::string() : ShortName(picture), path, first, last,
         static_cast<unsigned long long>(size));
-    if (m_struClipFile.LSH != uint32_t(-1)) {
-        files.End(path);
-        files.End(picture);
-    }
     NotifyObservers(STATE_RECORD_FILE_DONE, ThreadValue());
 }
 
@@ -441,6 +438,10 @@ bool CBasePreview::UpdateForBase()
             break;
         case CRecord::STATE_DISK_FULL:
             NotifyObservers(STATE_DISK_FULL, ThreadValue());
+            break;
+        case CRecord::STATE_FILE_REFUSED:
+            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+            NotifyObservers(STATE_RECORD_REFUSED, ThreadValue());
             break;
         default:
             break;

@@ -20,6 +20,9 @@ struct PreviewStates {
         STATE_SOUND_TAKEN = 9,
         STATE_SOUND_LOST = 10,
         STATE_VOLUME = 11,
+        // The recording ended at once: its file could not begin (the
+        // preview's last error says why).
+        STATE_RECORD_REFUSED = 12,
     };
 };
 

@@ -77,6 +77,28 @@ void StartLocalStorage()
     std::atexit(DeleteLocalStorage);
 }
 
+// What a message about a file says: its path and the identities of the
+// file the library made and of its folder, as the library read them from
+// the descriptors where it made it (not whatever its path stands for by
+// now); false when the message is too short to name a file.
+bool ReadFileMessage(const char* bytes, uint32_t length, STORIX_FILE_MESSAGE& message, std::string& path,
+                     FileIdentity& identity, FolderIdentity& folder)
+{
+    if (!bytes || length <= offsetof(STORIX_FILE_MESSAGE, path))
+        return false;
+    message = STORIX_FILE_MESSAGE{};
+    std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
+    const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
+    path.assign(message.path, strnlen(message.path, room));
+    identity.device = message.fileDevice;
+    identity.inode = message.fileInode;
+    identity.bornSeconds = message.bornSeconds;
+    identity.bornNanoseconds = message.bornNanoseconds;
+    folder.device = message.folderDevice;
+    folder.inode = message.folderInode;
+    return true;
+}
+
 }  // namespace
 
 int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user)
@@ -84,48 +106,27 @@ int32_t RecordMsgCallBack(uint32_t type, void* data, uint32_t length, void* user
     ZORP_OutputDebug(" -------- RecordMsgCallBack [%d] --------", int(type));
     auto* record = static_cast<CRecord*>(user);
     const char* bytes = static_cast<const char*>(data);
+    STORIX_FILE_MESSAGE message;
+    std::string path;
+    FileIdentity identity;
+    FolderIdentity folder;
     try {
         switch (type) {
         case STORIX_MSG_FILE_CREATED:
-            if (bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
-                STORIX_FILE_MESSAGE message{};
-                std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
-                const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
-                const std::string path(message.path, strnlen(message.path, room));
-                // The file the library made, as it read it from the
-                // descriptors where it made it: not whatever its name
-                // stands for by now.
-                FileIdentity identity;
-                identity.device = message.fileDevice;
-                identity.inode = message.fileInode;
-                identity.bornSeconds = message.bornSeconds;
-                identity.bornNanoseconds = message.bornNanoseconds;
-                FolderIdentity folder;
-                folder.device = message.folderDevice;
-                folder.inode = message.folderInode;
-                if (!CRecord::CreateFileCallBack(path.c_str(), long(message.startTime), identity, folder)) {
-                    // Refused: the library writes nothing into it and ends
-                    // the record as after a failed write.
-                    const int32_t error = errno ? errno : EIO;
-                    std::memcpy(static_cast<char*>(data) + offsetof(STORIX_FILE_MESSAGE, error), &error,
-                                sizeof error);
-                    return 0;
-                }
+            if (ReadFileMessage(bytes, length, message, path, identity, folder)
+                && !CRecord::CreateFileCallBack(path.c_str(), long(message.startTime), identity, folder)) {
+                // Refused: the library writes nothing into it and ends the
+                // record as after a failed write; the recorder tells why.
+                const int32_t error = errno ? errno : EIO;
+                if (record && COwnFileJournal::RefusedByJournal())
+                    record->RefusedForTheJournal();
+                std::memcpy(static_cast<char*>(data) + offsetof(STORIX_FILE_MESSAGE, error), &error, sizeof error);
+                return 0;
             }
             break;
         case STORIX_MSG_FILE_FINISHED:
-            if (record && bytes && length > offsetof(STORIX_FILE_MESSAGE, path)) {
-                STORIX_FILE_MESSAGE message{};
-                std::memcpy(&message, bytes, std::min<size_t>(length, sizeof message));
-                const size_t room = std::min<size_t>(sizeof message.path, length - offsetof(STORIX_FILE_MESSAGE, path));
-                const std::string path(message.path, strnlen(message.path, room));
-                FileIdentity identity;
-                identity.device = message.fileDevice;
-                identity.inode = message.fileInode;
-                identity.bornSeconds = message.bornSeconds;
-                identity.bornNanoseconds = message.bornNanoseconds;
+            if (record && ReadFileMessage(bytes, length, message, path, identity, folder))
                 record->CloseFileCallBack(path.c_str(), identity.inode != 0 ? &identity : nullptr);
-            }
             break;
         case STORIX_MSG_FILE_DELETED:
             if (bytes && length > 0) {
@@ -213,9 +214,8 @@ bool CRecord::StartRecord(const RecordParam& param, const unsigned char* header,
                      "index: %s",
                      detail.c_str());
             } else if (error == uint32_t(STORIX_ERR_DISK_FULL)) {
-                // What the user must make room for: the folder, and the free
-                // space the library keeps there.
-                detail = g_recordFolder + CErrorMgr::kDetailSeparator + std::to_string(kReserveMegabytes);
+                // Where the user must make room (the text tells how much).
+                detail = g_recordFolder;
             }
             SetLastErrorCode(CErrorMgr::SUB_LOCAL_STORAGE, error, detail);
             return false;
@@ -268,9 +268,16 @@ void CRecord::InputData(const unsigned char* data, unsigned int length, int type
     pLocalStorage->InputRecordData(m_recordName, type, data, length, &g_stRecFileInfo);
 }
 
+void CRecord::RefusedForTheJournal()
+{
+    m_bRefusedByJournal = true;
+}
+
 void CRecord::DiskFullCallBack()
 {
-    NotifyObservers(STATE_DISK_FULL);
+    // A file the journal of the client's files could not name was refused,
+    // whatever room the disk has.
+    NotifyObservers(m_bRefusedByJournal.exchange(false) ? STATE_FILE_REFUSED : STATE_DISK_FULL);
     // The library has closed the file: recording is over, and only one of
     // this and a concurrent stop reports it.
     if (m_bRecording.exchange(false))

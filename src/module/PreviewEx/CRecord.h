@@ -59,6 +59,9 @@ public:
     // it made it; false when the journal cannot name it, and the library is
     // told to refuse it.
     void DiskFullCallBack();
+    // The file of message 2 was refused because the journal of the client's
+    // files cannot be written: the record's end (message 1) is state 5, not 4.
+    void RefusedForTheJournal();
     static bool CreateFileCallBack(const char* path, long began, const FileIdentity& identity,
                                    const FolderIdentity& folder);
     // identity: of the file the library made, null where the message does
@@ -79,6 +82,7 @@ public:
 private:
     std::atomic<bool> m_bRecording{false};
     std::atomic<bool> m_bHeaderWritten{false};
+    std::atomic<bool> m_bRefusedByJournal{false};
     mutable std::mutex m_finishedMutex;
     std::string m_finishedFile;
     bool m_finishedKnown = false;

@@ -8,10 +8,6 @@ namespace Zelvio {
 // (main module << 16) + source, the low half the code itself. 0 is no error.
 class CErrorMgr {
 public:
-    // Between the parts of an error's detail that names two things (a folder
-    // and a size): each fills the next place of the text that names them.
-    static constexpr char kDetailSeparator = '\x1f';
-
     enum ErrorMgrMainModule {
         MAIN_DATABASE = 1,
         MAIN_INFO_MGR = 2,

@@ -307,6 +307,10 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(Zelvio::CObservablePreview::StateTy
             presenter->ShowInformationAtScreenRightBottom(Text("The disk free space is not enough for recording."),
                                                           this, false);
         break;
+    case State::STATE_RECORD_REFUSED:
+        if (presenter)
+            presenter->ShowLastErrorInfo(m_pPreviewStream, CameraName(), Text("Start recording failed."), this);
+        break;
     case State::STATE_STREAM_CONNECTED: {
         Zelvio::CHandle<Zelvio::CGroup> group;
         Zelvio::CHandle<Zelvio::CStream> camera;

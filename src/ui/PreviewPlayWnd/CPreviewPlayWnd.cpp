@@ -556,6 +556,11 @@ void CPreviewPlayWnd::UpdatePreviewState(State statePlay, uint uStreamLsh)
                 QCoreApplication::translate("QObject", "The disk free space is not enough for recording."), this,
                 false);
         break;
+    case State::STATE_RECORD_REFUSED:
+        if (CBusinessInterfaceMgr* presenter = Presenter())
+            presenter->ShowLastErrorInfo(m_pPreview, CameraName(camera),
+                                         QCoreApplication::translate("QObject", "start recording failed."), this);
+        break;
     case State::STATE_STREAM_CONNECTED:
         if (CBusinessInterfaceMgr* presenter = Presenter())
             presenter->ShowInfoAtRightBottomANDAddEvent(

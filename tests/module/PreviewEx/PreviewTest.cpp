@@ -459,8 +459,13 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
     struct Case {
         const char* name;
         bool noRoom;
+        bool noPicture;  // the disk takes no cover picture either
     };
-    const Case cases[] = { { "the free space below the reserve", true }, { "a write the disk refuses", false } };
+    const Case cases[] = {
+        { "the free space below the reserve", true, false },
+        { "a write the disk refuses", false, false },
+        { "a write the disk refuses, and then the cover picture", false, true },
+    };
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
     CPreviewStream preview;
     States states(&preview);
@@ -477,6 +482,8 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
             StorixSim_SetFreeSpace(4096);
         else
             StorixSim_FailNextWrite(ENOSPC);
+        if (c.noPicture)
+            RendraSim_FailNextPicture();
         // Until the library has ended it, while the preview goes on.
         ASSERT_TRUE(WaitFor([&] {
             CorlinkSim_AdvanceStreamTime("", 40);
@@ -495,9 +502,10 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
         EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
         EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
         EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "the recording is kept";
         const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
-        EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
-        EXPECT_EQ(std::string(stored.Picture), cover.filename().string());
+        EXPECT_EQ(std::filesystem::exists(cover), !c.noPicture) << cover;
+        EXPECT_EQ(std::string(stored.Picture), c.noPicture ? std::string() : cover.filename().string());
         COwnFileJournal::Entry entry;
         EXPECT_FALSE(COwnFileJournal::Instance().Find(path, entry)) << "still open in the journal";
 

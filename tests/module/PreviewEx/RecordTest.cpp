@@ -659,8 +659,7 @@ TEST_F(RecordTest, ARecordingRefusedForAFileInPlaceOfTheLibrarysFolderNamesItAnd
     StorixSim_SetFreeSpace(4096);
     EXPECT_FALSE(record.StartRecord(Key(), m_header, sizeof m_header));
     EXPECT_EQ(record.GetErrorCode(), uint32_t(STORIX_ERR_DISK_FULL));
-    EXPECT_EQ(record.GetErrorDetail(), RecordFolder().Dir() + CErrorMgr::kDetailSeparator + "1024")
-        << "the folder and the room kept there";
+    EXPECT_EQ(record.GetErrorDetail(), RecordFolder().Dir()) << "the folder to make room in";
 }
 
 }  // namespace

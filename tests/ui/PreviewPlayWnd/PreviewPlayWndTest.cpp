@@ -257,7 +257,9 @@ TEST_F(PreviewPlayWndTest, EachStateShowsItsIconTipMenuTextAndNotice)
          "%1 Get stream failed, begin reconnect. ", nullptr},
         {S::STATE_SOUND_TAKEN, "Start recording", "Close Sound", "Close Sound", nullptr, nullptr},
         {S::STATE_SOUND_LOST, "Start recording", "Open Sound", "Open Sound", nullptr, nullptr},
-        {S(12), "Start recording", "Open Sound", "Open Sound", nullptr, nullptr},
+        {S::STATE_RECORD_REFUSED, "Start recording", "Open Sound", "Open Sound", "%1 start recording failed. ",
+         nullptr},
+        {S(13), "Start recording", "Open Sound", "Open Sound", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         toasts.clear();
@@ -267,7 +269,7 @@ TEST_F(PreviewPlayWndTest, EachStateShowsItsIconTipMenuTextAndNotice)
         EXPECT_EQ(bar->m_pBtnRecord->toolTip(), QString(c.recordTip)) << int(c.state);
         EXPECT_EQ(bar->m_pBtnSound->toolTip(), QString(c.soundTip)) << int(c.state);
         EXPECT_EQ(sound->text(), QString(c.soundText)) << int(c.state);
-        EXPECT_EQ(page.bottomUpdates, updates + (int(c.state) == 12 ? 0 : 1)) << int(c.state);
+        EXPECT_EQ(page.bottomUpdates, updates + (int(c.state) == 13 ? 0 : 1)) << int(c.state);
         if (c.toast) {
             ASSERT_EQ(toasts.count(), 1) << int(c.state);
             EXPECT_TRUE(toasts[0][0].toString().startsWith(QString(c.toast).replace("%1", Name(m_camera))))

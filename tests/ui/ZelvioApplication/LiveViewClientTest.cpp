@@ -857,7 +857,8 @@ TEST_F(LiveRecordDiskFullClientTest, ARecordingOnAFullDiskSaysSoAndTheOneItEndsI
     const QString text = refusal.simplified();
     EXPECT_TRUE(text.contains(QLatin1String("start recording failed."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1String("The disk is full."))) << text.toStdString();
-    const QString room = QStringLiteral("The record folder %1 keeps 1024 MB free.").arg(QString::fromStdString(folder));
+    const QString room = QStringLiteral("Recording keeps 1024 MB free on the disk of the record folder %1.")
+                             .arg(QString::fromStdString(folder));
     EXPECT_TRUE(text.contains(room)) << text.toStdString();
     EXPECT_FALSE(recordingAfterRefusal);
     EXPECT_EQ(ended.simplified(), QStringLiteral("The disk free space is not enough for recording."));

@@ -373,7 +373,7 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
          "Videos", false, false, false, "Movies", {}},
         {"a recording on a disk short of its reserve by less than the client's recordings hold", "recycle",
          "Videos", false, false, false, nullptr,
-         {{"refused recording 6", "the recording on a full disk, with the library's full-disk error 6,"}}},
+         {{"refused recording 4294967286", "the recording on a full disk, with the library's full-disk error -10,"}}},
         {"the application folder on a disk that fills while a recording, a download and a snapshot are written, "
          "then a normal exit",
          "full application folder", "Videos", false, false, false, nullptr, {}, true},

@@ -30,6 +30,9 @@ RENDRA_API int RendraSim_DisplayRegion(int32_t port, RENDRA_RECT* rect);
 RENDRA_API void RendraSim_FailNextPlay(int32_t port, uint32_t error);
 // The next Rendra4_PlaySound, of whichever port, fails with that error.
 RENDRA_API void RendraSim_FailNextSound(uint32_t error);
+// The next picture written (Rendra4_ConvertToJpegFile) fails as on a full
+// disk: nothing of it stays.
+RENDRA_API void RendraSim_FailNextPicture(void);
 // Display buffers the port keeps (Rendra4_SetDisplayBuf).
 RENDRA_API uint32_t RendraSim_DisplayBuf(int32_t port);
 // The port's speed step: 0 normal, each Rendra4_Fast +1, each Rendra4_Slow -1.
