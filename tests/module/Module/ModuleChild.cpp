@@ -4,6 +4,7 @@
 // Facts go to "child.out" in the folder, one per line; the exit code is 0
 // when the scenario ran to its end.
 
+#include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/GroupMgr/CGroup.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -659,6 +660,59 @@ int RecycleForNothing(OwnClient& client)
     WaitForTheKill();
 }
 
+// Four windows recording while the record folder's disk fills: the library
+// ends each recording, which is finished and listed at once ("listed" when
+// its row is there as the end is told), as one the user stops. Then one more
+// recording, on a disk short of the reserve by less than a recording holds:
+// the recycle makes room by deleting the oldest ("recycled"), which must have
+// been listed. Then the client quits as a user quits it.
+int FullRecordFolder(OwnClient& client)
+{
+    std::vector<std::unique_ptr<LiveWindow>> windows;
+    for (LiveWindow* window : OpenWindows(client, 4))
+        windows.emplace_back(window);
+    if (windows.size() != 4 || !client.Placed(Day(time(nullptr))))
+        return Failed("the live windows and the user's files");
+    std::vector<std::string> recordings;
+    for (const auto& window : windows)
+        recordings.push_back(Begun("recording", window->Record(client.recordFolder, 25)));
+
+    // The disk is full.
+    StorixSim_SetFreeSpace(0);
+    for (const auto& window : windows) {
+        if (!Within([&] { return window->Seen(PreviewStates::STATE_DISK_FULL); }))
+            return Failed("the full disk's end of a recording");
+        const std::string ended = window->preview.GetRecord().GetFinishedFile();
+        std::vector<tagClipFileData> rows;
+        if (!ended.empty())
+            CClipFileDataProcess::SelectByPath(rows, ended);
+        if (window->Seen(PreviewStates::STATE_RECORD_FILE_DONE) && !rows.empty())
+            Fact("listed " + ended);
+    }
+    // Room for one more, once the oldest recording is deleted.
+    StorixSim_SetFreeSpace(int64_t(CRecord::kReserveMegabytes) * 1024 * 1024 - 4096);
+    LiveWindow& again = *windows[0];
+    const std::string last = Begun("recording", again.Record(client.recordFolder, 25));
+    again.preview.GetRecord().StopRecord();
+    if (!Within([&] { return again.preview.GetRecord().GetFinishedFile() == last; }))
+        return Failed("the last recording's end");
+    size_t recycled = 0;
+    for (const std::string& recording : recordings) {
+        if (!std::filesystem::exists(recording)) {
+            Fact("recycled " + recording);
+            ++recycled;
+        }
+    }
+    if (recycled == 0)
+        return Failed("the recycle's room: nothing was deleted");
+    Fact("exiting");
+    for (const auto& window : windows)
+        window->preview.StopPreview();
+    windows.clear();
+    UninitModule();
+    return 0;
+}
+
 // The client's application object takes a database error as it comes: it
 // tells the user, and the call that met it goes on.
 class DatabaseErrors : public CErrorImpl {
@@ -771,6 +825,8 @@ int OwnFiles(const std::string& which)
         return RecycleForNothing(client);
     if (which == "full application folder")
         return FullApplicationFolder(client);
+    if (which == "full record folder")
+        return FullRecordFolder(client);
     if (which == "stopped before the rename")
         return StoppedAtTheRename(client, false);
     if (which == "stopped after the rename")

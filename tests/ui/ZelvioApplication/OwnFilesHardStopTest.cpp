@@ -188,6 +188,8 @@ struct Case {
     std::vector<std::pair<std::string, std::string>> refusals;
     // It quits as a user quits it, rather than being killed.
     bool endsByItself = false;
+    // Its files have their rows by the time it quit, before the next start.
+    bool rowsAtItsExit = false;
 };
 
 class OwnFilesHardStopTest : public ClientRunTest {
@@ -248,10 +250,25 @@ protected:
                 EXPECT_TRUE(fs::is_regular_file(fs::path(row.path).parent_path() / row.picture))
                     << what << ": its cover " << row.picture << " is not there";
         };
+        // A recording the recycle deleted to make room goes with its row, and
+        // only once it was listed.
+        std::vector<std::string> recycled;
+        for (const std::string& fact : child.Facts("recycled ")) {
+            const std::string path = fact.substr(9);
+            recycled.push_back(path);
+            const std::vector<std::string> listed = child.Facts("listed " + path);
+            EXPECT_FALSE(listed.empty()) << "the recycle deleted " << path << ", never listed" << LogOf(dir, path);
+            EXPECT_FALSE(fs::exists(path)) << path;
+            EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [&](const ClipRow& r) { return r.path == path; }))
+                << "the recycled " << path << " keeps its row";
+            EXPECT_NE(LogOf(dir, path).find("deleted to make room"), std::string::npos) << LogOf(dir, path);
+        }
         for (const char* prefix : {"recording ", "recorded "}) {
             for (const std::string& fact : child.Facts(prefix)) {
                 const std::string path = fact.substr(std::strlen(prefix));
                 const std::string what = "the recording " + path;
+                if (std::find(recycled.begin(), recycled.end(), path) != recycled.end())
+                    continue;
                 const auto row = std::find_if(rows.begin(), rows.end(), [&](const ClipRow& r) { return r.path == path; });
                 if (row == rows.end()) {
                     ADD_FAILURE() << what << " has no row, its file is " << (fs::exists(path) ? "there" : "gone")
@@ -377,6 +394,9 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
         {"the application folder on a disk that fills while a recording, a download and a snapshot are written, "
          "then a normal exit",
          "full application folder", "Videos", false, false, false, nullptr, {}, true},
+        {"the record folder on a disk that fills while four windows record, then a recording the recycle makes room "
+         "for, then a normal exit",
+         "full record folder", "Videos", false, false, false, nullptr, {}, true, true},
         {"a download stopped between its move's line and the rename to its finished name", "stopped before the rename",
          "Videos", false, false, false, nullptr, {}},
         {"a download stopped just after the rename to its finished name", "stopped after the rename", "Videos", false,
@@ -422,6 +442,10 @@ TEST_F(OwnFilesHardStopTest, EveryFileTheClientBeganHasItsRowAfterAHardStopAndTh
             continue;
         }
         const time_t killed = time(nullptr);
+        if (c.rowsAtItsExit) {
+            SCOPED_TRACE("as the client quit, before the next start");
+            ExpectRowsOfWhatItBegan(dir, child, started, killed);
+        }
         if (!writer || !writer->Started()) {
             ADD_FAILURE() << "the user's files were never placed: " << child.Told();
             continue;
