@@ -43,6 +43,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
@@ -151,6 +152,17 @@ protected:
 class LiveRecordRefusedClientTest : public LiveViewClientTest {};
 // The same, for a record folder short of the room the library keeps.
 class LiveRecordDiskFullClientTest : public LiveViewClientTest {};
+// The same, for an application folder whose journal of the client's files
+// cannot be written: a folder stands at its name, as a full disk or a
+// folder made read-only keeps the client from writing it.
+class LiveJournalRefusedClientTest : public LiveViewClientTest {
+protected:
+    void SetUp() override
+    {
+        LiveViewClientTest::SetUp();
+        std::filesystem::create_directory(m_dir.Path() / "OwnFiles.journal");
+    }
+};
 
 }  // namespace
 
@@ -867,4 +879,97 @@ TEST_F(LiveRecordDiskFullClientTest, ARecordingOnAFullDiskSaysSoAndTheOneItEndsI
     EXPECT_EQ(file.rfind(folder, 0), 0u) << file;
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(file).replace_extension(".jpg"))) << file;
+}
+
+// With the journal of the client's files not to be written, a click on the
+// page's snapshot button and then on its record button, through the X
+// server as a user clicks: each notice says that it failed because the
+// application folder cannot be written (never that the disk is short of
+// room, whatever room it has), no file is left in the snapshot or the record
+// folder, and the window does not record.
+TEST_F(LiveJournalRefusedClientTest, ASnapshotAndARecordingRefusedForTheJournalSaySoAndNameTheApplicationFolder)
+{
+    enum Stage { Waiting, Playing, SnapshotClicked, RecordClicked, Done };
+    ClientStages<Stage> stages(Waiting);
+    XInput input;
+    ASSERT_TRUE(input.IsOpen()) << "no X screen with the XTest extension";
+    CMainViewMulit* page = nullptr;
+    QString snapshotText, recordText;
+    std::filesystem::path snapshots, records;
+    bool recording = true;
+
+    EXPECT_EQ(RunClient(m_business, 20, [&]() {
+        CMainWindow* window = ShownMainWindow();
+        if (stages.Idle(window, Waiting, Done, 30000))
+            return;
+        CInformationDlg* toast = CInformationDlg::Instance();
+        const bool shown = toast && toast->isVisible() && QTest::qWaitForWindowExposed(toast);
+        switch (stages.Current()) {
+        case Waiting:
+            page = ShowFirstPage();
+            if (page)
+                stages.Next(Playing);
+            return;
+        case Playing: {
+            QAbstractButton* snapshot = ReadyPageButton(page, window, QStringLiteral("m_pBtnSnapshot"));
+            if (!snapshot)
+                return;
+            const Zelvio::tagSystemParamData& settings
+                = Zelvio::CSingleton<Zelvio::CSystemCfgMgr>::Instance()->GetSystemCfg()->GetSystemParamData();
+            snapshots = settings.CaptureFile;
+            records = settings.VideoFile;
+            input.Click(snapshot);
+            stages.Next(SnapshotClicked);
+            return;
+        }
+        case SnapshotClicked: {
+            if (!shown)
+                return;
+            QCoreApplication::processEvents();
+            snapshotText = toast->FieldPlainText();
+            Keep(XScreen(), QStringLiteral("lv-snapshot-refused-journal.png"));
+            QAbstractButton* record = ReadyPageButton(page, window, QStringLiteral("m_pBtnLocalRecord"));
+            if (!record)
+                return;
+            input.Click(record);
+            stages.Next(RecordClicked);
+            return;
+        }
+        case RecordClicked: {
+            // The recording is refused once the library has made its file.
+            if (!shown || toast->FieldPlainText() == snapshotText)
+                return;
+            QCoreApplication::processEvents();
+            recordText = toast->FieldPlainText();
+            recording = page->GetHeldPlayWnds()[0]->IsLocalRecord();
+            Keep(XScreen(), QStringLiteral("lv-record-refused-journal.png"));
+            stages.Finish(Done, window);
+            return;
+        }
+        case Done:
+            return;
+        }
+    }, {}), 0);
+
+    ASSERT_EQ(stages.Current(), Done);
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(m_dir.Dir()));
+    const QString why = QStringLiteral("The application folder %1 cannot be written").arg(folder);
+    EXPECT_TRUE(snapshotText.simplified().contains(QLatin1String("Snapshot failed."))) << snapshotText.toStdString();
+    EXPECT_TRUE(snapshotText.simplified().contains(why)) << snapshotText.toStdString();
+    EXPECT_TRUE(recordText.simplified().contains(QLatin1String("start recording failed."))) << recordText.toStdString();
+    EXPECT_TRUE(recordText.simplified().contains(why)) << recordText.toStdString();
+    EXPECT_FALSE(recordText.contains(QLatin1String("The disk free space is not enough"))) << recordText.toStdString();
+    EXPECT_FALSE(recording);
+    const auto files = [](const std::filesystem::path& folder) {
+        std::vector<std::string> found;
+        std::error_code error;
+        for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_regular_file(error) && entry->path().parent_path().filename() != ".storix")
+                found.push_back(entry->path().string());
+        }
+        return found;
+    };
+    EXPECT_EQ(files(snapshots), std::vector<std::string>()) << "a picture left in the snapshot folder";
+    EXPECT_EQ(files(records), std::vector<std::string>()) << "a file left in the record folder";
 }
