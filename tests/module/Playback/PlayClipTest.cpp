@@ -4,6 +4,7 @@
 #include "../InfoMgr/DataProcess/DBFixture.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "Playback/CPlayStream.h"
 #include "Playback/Private/StorageStream.h"
@@ -384,3 +385,24 @@ TEST_F(PlayClipTest, AFailedWriteEndsTheClipAndKeepsWhatWasWritten)
 }
 
 }  // namespace
+
+// A journal of the client's files that cannot be written (a folder at its
+// name, as a full disk or a folder made read-only keeps it from taking a
+// line): no clip begins, nothing is left in the record folder, and the
+// error says it is the journal, not the file.
+TEST_F(PlayClipTest, AClipTheJournalCannotNameIsRefusedAndSaysWhy)
+{
+    std::filesystem::create_directory(m_dir.Path() / COwnFileJournal::kFileName);
+    const Recording recording(31);
+    CPlayStream stream;
+    ClipLog log(stream);
+    ASSERT_TRUE(stream.Play(recording.Header(), 40, nullptr, false, false));
+    for (uint32_t n = 0; n < 10; ++n)
+        ASSERT_EQ(Input(stream, recording.Frame(n)), 0);
+    EXPECT_FALSE(stream.StartClips(m_param, -1));
+    EXPECT_EQ(stream.GetLastErrorCode(),
+              CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE));
+    WithClockRunning([&] { stream.Stop(); });
+    EXPECT_TRUE(log.states.empty());
+    EXPECT_EQ(FilesIn(StdTimeToSimpDateStr(long(kStart))), 0u);
+}

@@ -4,6 +4,7 @@
 #include "RecordedWorld.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
+#include "InfoMgr/FileMgr/COwnFileJournal.h"
 #include "Playback/CPlaybackLocal.h"
 #include "Playback/CStreamDownloader.h"
 #include "Public/TimeString.h"
@@ -449,4 +450,20 @@ TEST_F(StreamDownloaderTest, APacedDownloadShowsItsProgressStepByStepToTheEnd)
             before = p < 100 ? std::max(before, p) : before;
         EXPECT_GE(before, 90);
     }
+}
+
+// A journal of the client's files that cannot be written: no download
+// begins, nothing is left in the record folder, and the error says it is the
+// journal, not the file.
+TEST_F(StreamDownloaderTest, ADownloadTheJournalCannotNameStartsNothingAndSaysWhy)
+{
+    std::filesystem::create_directory(m_dir.Path() / COwnFileJournal::kFileName);
+    CStreamDownloader downloader;
+    DownloadLog log(downloader);
+    ASSERT_TRUE(downloader.SetParams(Param()));
+    ExpectNeitherStarts(downloader, CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
+                                                               CFileMgr::ERROR_JOURNAL_UNWRITABLE));
+    EXPECT_TRUE(log.States().empty());
+    EXPECT_EQ(FilesInFolder(), 0u);
+    EXPECT_TRUE(Rows().empty());
 }
