@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -29,20 +30,105 @@ struct Entry {
 };
 
 // Theme drawings paint in the colour scheme's text colour; a map colour
-// replaces it so an icon stays readable on a dark title bar.
-QByteArray LoadSvg(const QString& path, const QColor& colour)
+// replaces it so an icon stays readable on a dark title bar. A drawing in
+// one colour of another kind (a red record dot, a red bin) has that colour
+// replaced. A drawing of many colours has no main colour to replace: the
+// map giving it one is an error, or the colour would be silently dropped.
+QByteArray LoadSvg(const QString& path, const QColor& colour, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray svg = file.readAll();
-    if (colour.isValid()) {
-        const QByteArray name = colour.name().toLatin1();
-        svg.replace("#232629", name);
-        svg.replace("#31363b", name);
-        svg.replace("#4d4d4d", name);
+    if (!colour.isValid())
+        return svg;
+    const QByteArray name = colour.name().toLatin1();
+    static const char* const textColours[] = {"#232629", "#31363b", "#4d4d4d"};
+    bool replaced = false;
+    for (const char* text : textColours) {
+        replaced = replaced || svg.contains(text);
+        svg.replace(text, name);
     }
+    if (replaced)
+        return svg;
+    QStringList colours;
+    const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}\\b"));
+    for (auto match = hex.globalMatch(QString::fromLatin1(svg)); match.hasNext();) {
+        const QString found = match.next().captured(0).toLower();
+        if (!colours.contains(found))
+            colours << found;
+    }
+    if (colours.size() != 1) {
+        *error = colours.isEmpty() ? QStringLiteral("the drawing names no colour to replace")
+                                   : QStringLiteral("the drawing has %1 colours, none of them its main one")
+                                         .arg(colours.size());
+        return QByteArray();
+    }
+    svg.replace(colours.front().toLatin1(), name);
+    svg.replace(colours.front().toUpper().toLatin1(), name);
     return svg;
+}
+
+// The relative luminance of a colour, as the web's readability rules weigh it.
+double Luminance(QRgb colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// A theme icon drawn light for the dark bars shows in the light menus and
+// lists too (a live window's menu holds the pictures of its tool bar): on
+// their ground it would be lost, a blank where its entry's picture should
+// be. Such a picture gets a thin dark edge, the bars' own colour, so that it
+// reads on either ground and looks as before on the bars. Light is where
+// its strokes, on average, stand from the darkest of those grounds by less
+// than 1.4:1.
+bool IsLight(const QImage& image)
+{
+    double weighted = 0.0;
+    double total = 0.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const double alpha = qAlpha(pixel) / 255.0;
+            if (alpha <= 0.0)
+                continue;
+            // Premultiplied: the colour is the pixel undone of its alpha.
+            const QRgb plain = qUnpremultiply(pixel);
+            weighted += alpha * Luminance(plain);
+            total += alpha;
+        }
+    if (total <= 0.0)
+        return false;
+    // The menus' ground runs from rgb(250, 250, 250) down to rgb(200, 200, 200).
+    const double lightGround = Luminance(qRgb(200, 200, 200));
+    return (lightGround + 0.05) / (weighted / total + 0.05) < 1.4;
+}
+
+// The edge is a pixel wide for each 16 pixels of the picture, so that it
+// still shows where a menu draws the picture at 16 pixels.
+QImage WithDarkEdge(const QImage& image)
+{
+    const int width = qMax(1, int(std::ceil(qMin(image.width(), image.height()) / 16.0)));
+    QImage silhouette = image;
+    {
+        QPainter painter(&silhouette);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(silhouette.rect(), QColor(0x2b, 0x3a, 0x4a));
+    }
+    QImage edged(image.size(), QImage::Format_ARGB32_Premultiplied);
+    edged.fill(Qt::transparent);
+    QPainter painter(&edged);
+    for (int dy = -width; dy <= width; ++dy)
+        for (int dx = -width; dx <= width; ++dx)
+            if ((dx || dy) && dx * dx + dy * dy <= width * width + 1)
+                painter.drawImage(dx, dy, silhouette);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return edged;
 }
 
 QImage Render(QSvgRenderer& renderer, const QSize& size, const QRectF& viewBox)
@@ -166,7 +252,13 @@ private:
 
 bool Write(const Entry& entry, const QString& sourcePath, const QString& outPath)
 {
-    const QByteArray svg = LoadSvg(sourcePath, entry.colour);
+    QString error;
+    const QByteArray svg = LoadSvg(sourcePath, entry.colour, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "IconRender: line %d: a colour for %s: %s\n", entry.line, qPrintable(sourcePath),
+                     qPrintable(error));
+        return false;
+    }
     QSvgRenderer renderer(svg);
     if (svg.isEmpty() || !renderer.isValid()) {
         std::fprintf(stderr, "IconRender: line %d: cannot read %s\n", entry.line, qPrintable(sourcePath));
@@ -182,7 +274,10 @@ bool Write(const Entry& entry, const QString& sourcePath, const QString& outPath
         QFile out(outPath);
         return out.open(QIODevice::WriteOnly) && out.write(gif.Finish()) > 0;
     }
-    return Render(renderer, entry.size, box).save(outPath, "PNG");
+    QImage image = Render(renderer, entry.size, box);
+    if (entry.source.startsWith("theme:") && IsLight(image))
+        image = WithDarkEdge(image);
+    return image.save(outPath, "PNG");
 }
 
 }  // namespace

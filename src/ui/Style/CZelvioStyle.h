@@ -11,7 +11,7 @@ class CComboListWidth;
 
 // The client's widget style over Fusion: progress bars and horizontal sliders
 // drawn from pictures, item-view selection as a picture behind the icon, and
-// no focus rectangles or styled-panel frames, and every combo box's list as
+// no focus rectangles or styled-panel frames, disabled icons faded, and every combo box's list as
 // wide as its items need, handing on the clicks that reach it once closed.
 // The style sheet draws on top.
 class CZelvioStyle : public QProxyStyle {
@@ -38,6 +38,10 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+    // A disabled icon is its picture faded: the light icons of the dark bars
+    // carry a dark edge for the light menus, which the toolkit's grey
+    // disabled picture would turn into a grey halo on the bars.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
     void polish(QWidget* widget) override;

@@ -2,6 +2,7 @@
 #include "Style/CZelvioStyle.h"
 
 #include "Dialog/CBaseDialog.h"
+#include "IconSight.h"
 #include "Public/GuiHelper.h"
 #include "TestPaths.h"
 #include "UiTestSupport.h"
@@ -20,7 +21,76 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
+
+// A line of the picture table: the resource below ":/images/" and the
+// drawing it comes from.
+struct MapPicture {
+    QString resource;
+    QString source;
+    int line = 0;
+};
+
+std::vector<MapPicture> MapPictures()
+{
+    std::vector<MapPicture> pictures;
+    QFile map(QString::fromUtf8(ZELVIO_PROGRAM_SOURCES) + QStringLiteral("/../resources/icons/icon-map.txt"));
+    if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
+        return pictures;
+    int line = 0;
+    while (!map.atEnd()) {
+        const QString text = QString::fromUtf8(map.readLine()).trimmed();
+        ++line;
+        if (text.isEmpty() || text.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = text.split(QRegularExpression(QStringLiteral("\\s+")));
+        pictures.push_back({fields.value(0), fields.value(1), line});
+    }
+    return pictures;
+}
+
+// Where the client finds the picture: the e-map form names its parent-map
+// picture with a blank.
+QString CompiledPath(const MapPicture& picture)
+{
+    return picture.resource == QLatin1String("eMap/map_back.png") ? QStringLiteral(":/images/eMap/map_back to.png")
+                                                                   : QStringLiteral(":/images/") + picture.resource;
+}
+
+// Our own grounds: fills, frames, tabs and caps the style sheet stretches
+// under a widget; one colour is what they are.
+bool IsGround(const MapPicture& picture)
+{
+    static const QStringList grounds = {"fill", "frame", "tab", "cap-left", "cap-right", "week", "dialog",
+                                        "dialog-plain", "sheet"};
+    return picture.source.startsWith(QLatin1String("own:"))
+           && grounds.contains(picture.source.mid(4).chopped(4));
+}
+
+// The contrast between the light and the dark end of the picture laid on a
+// ground: its darkest and lightest twentieth left out, so a stray edge
+// pixel does not count.
+double Spread(const QImage& picture, const QColor& ground)
+{
+    QImage laid(picture.size(), QImage::Format_RGB32);
+    laid.fill(ground);
+    {
+        QPainter painter(&laid);
+        painter.drawImage(0, 0, picture);
+    }
+    std::vector<double> luminances;
+    for (int y = 0; y < laid.height(); ++y)
+        for (int x = 0; x < laid.width(); ++x)
+            luminances.push_back(ZelvioTest::Contrast::Luminance(laid.pixel(x, y)));
+    std::sort(luminances.begin(), luminances.end());
+    const double dark = luminances[luminances.size() / 20];
+    const double light = luminances[luminances.size() - 1 - luminances.size() / 20];
+    return (light + 0.05) / (dark + 0.05);
+}
 
 QString StyleSheet()
 {
@@ -303,28 +373,77 @@ TEST(ZelvioStyleTest, SliderTicksSkipPositionZero)
     EXPECT_EQ(columns, expected);
 }
 
-// The light icons of the dark tool bars and the dark ones of the theme both
-// stand out in a menu, whose ground is light.
+// Every picture of the table as the client has it: drawn (not blank), and
+// a shape rather than one flat colour, laid on black as on white; our own
+// grounds are one colour, but drawn all the same.
+TEST(ZelvioStyleTest, EveryPictureOfTheTableIsDrawnAndNotOneFlatColour)
+{
+    const std::vector<MapPicture> pictures = MapPictures();
+    ASSERT_GT(pictures.size(), 400u);
+    QStringList faults;
+    for (const MapPicture& picture : pictures) {
+        const QString path = CompiledPath(picture);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QString named = QStringLiteral("%1 (line %2, %3)").arg(path).arg(picture.line).arg(picture.source);
+        if (image.isNull()) {
+            faults << named + QStringLiteral(": missing");
+            continue;
+        }
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) >= 32;
+        if (drawn * 50 < image.width() * image.height()) {
+            faults << named + QStringLiteral(": blank");
+            continue;
+        }
+        if (IsGround(picture))
+            continue;
+        const double onBlack = Spread(image, Qt::black);
+        const double onWhite = Spread(image, Qt::white);
+        if (onBlack < 1.2 && onWhite < 1.2)
+            faults << named + QStringLiteral(": one flat colour (%1:1 on black, %2:1 on white)")
+                                  .arg(onBlack, 0, 'f', 2)
+                                  .arg(onWhite, 0, 'f', 2);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " pictures:\n  " << faults.join("\n  ").toStdString();
+}
+
+// A menu draws its entries' icons on its light ground. Every icon of the
+// theme stands out there, the light ones of the dark bars as the dark ones
+// of the theme: a live window's menu shows the pictures of its tool bar, the
+// main window's menu those of the theme. Each is looked at in menus of eight
+// entries, as long as the client's, in the picture as the menu painted it.
 TEST(ZelvioStyleTest, MenuIconsStandOutFromTheMenu)
 {
-    QMenu menu;
-    QAction* light = menu.addAction(QIcon(QStringLiteral(":/images/MainView/Preview/snapshot.png")), "Snapshot");
-    QAction* dark = menu.addAction(QIcon(QStringLiteral(":/images/MainView/Preview/Synchronization.png")),
-                                   "Synchronize Time");
-    menu.popup(QPoint(0, 0));
-    const QImage picture = ZelvioTest::Grab(menu);
-    ZelvioTest::Keep(picture, QStringLiteral("menu-icons.png"));
-    menu.hide();
-    for (QAction* action : {light, dark}) {
-        const QRect item = menu.actionGeometry(action);
-        int lowest = 255;
-        int highest = 0;
-        for (int y = item.top(); y <= item.bottom(); ++y)
-            for (int x = item.left(); x < item.left() + 30; ++x) {
-                const int gray = qGray(picture.pixel(x, y));
-                lowest = qMin(lowest, gray);
-                highest = qMax(highest, gray);
-            }
-        EXPECT_GE(highest - lowest, 80) << action->text().toStdString();
+    std::vector<MapPicture> icons;
+    for (const MapPicture& picture : MapPictures())
+        if (picture.source.startsWith(QLatin1String("theme:")) && !picture.resource.endsWith(QLatin1String(".gif")))
+            icons.push_back(picture);
+
+    ASSERT_GT(icons.size(), 300u);
+    QStringList lost;
+    for (size_t first = 0; first < icons.size(); first += 8) {
+        QMenu menu;
+        std::vector<std::pair<QAction*, const MapPicture*>> entries;
+        for (size_t i = first; i < std::min(first + 8, icons.size()); ++i) {
+            const QIcon icon(CompiledPath(icons[i]));
+            entries.push_back({menu.addAction(icon, QStringLiteral("Entry %1").arg(i)), &icons[i]});
+        }
+        menu.ensurePolished();
+        menu.adjustSize();
+        const QImage picture = menu.grab().toImage();
+        if (first == 0)
+            ZelvioTest::Keep(picture, QStringLiteral("menu-icons.png"));
+        for (const auto& [action, icon] : entries) {
+            const ZelvioTest::IconSight::Seen seen =
+                ZelvioTest::IconSight::LookAtEntry(picture, QPoint(0, 0), menu, action);
+            if (!seen.Shows())
+                lost << QStringLiteral(":/images/%1 (line %2): %3")
+                            .arg(icon->resource)
+                            .arg(icon->line)
+                            .arg(seen.Describe());
+        }
     }
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " icons lost in the menu:\n  " << lost.join("\n  ").toStdString();
 }
