@@ -49,6 +49,24 @@ bool MakeFile(const std::string& path)
     return true;
 }
 
+// A recording as the storage library makes one: through its folder, the
+// identities read from the descriptors, journaled with them.
+bool MakeAndAdopt(Zelvio::COwnFileJournal& journal, const std::string& path, time_t began)
+{
+    std::string name;
+    const int folder = Zelvio::OpenFolderOf(path, name);
+    if (folder < 0)
+        return false;
+    const int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    Zelvio::FileIdentity file;
+    Zelvio::FolderIdentity in;
+    const bool known = fd >= 0 && Zelvio::IdentityOfOpen(fd, file) && Zelvio::IdentityOfFolder(folder, in);
+    if (fd >= 0)
+        close(fd);
+    close(folder);
+    return known && journal.Adopt(Zelvio::COwnFileJournal::Kind::Recording, path, began, file, in);
+}
+
 uint64_t FileSize(const std::string& path)
 {
     struct stat info {};
@@ -94,7 +112,7 @@ void BM_JournalYear(benchmark::State& state)
                 if (hour == kHours)
                     continue;
                 const std::string next = RecordingPath(video, camera, hour);
-                if (!MakeFile(next) || !journal.Adopt(Zelvio::COwnFileJournal::Kind::Recording, next, hour)) {
+                if (!MakeAndAdopt(journal, next, hour)) {
                     state.SkipWithError("a recording could not be begun");
                     return;
                 }

@@ -1,6 +1,7 @@
 // The client started in process on a fresh application directory, from the
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
+#include "MadeFile.h"
 #include "UiTestSupport.h"
 #include "UrlCatcher.h"
 #include "UserFiles.h"
@@ -807,8 +808,7 @@ TEST_F(ClientStartTest, RecordFilesLeftByAHardStopAreRegisteredAtTheNextStart)
     const std::filesystem::path linked = video / "20260603";
     std::filesystem::create_directories(m_dir.Path() / "home" / "Pictures");
     std::filesystem::create_directory_symlink(m_dir.Path() / "home" / "Pictures", linked);
-    WriteFile(linked / "Hall_Door_4848", "");
-    ASSERT_TRUE(journal.Adopt(Kind::Download, (linked / "Hall_Door_4848").string(), begun));
+    ASSERT_TRUE(AdoptNewFile(journal, Kind::Download, (linked / "Hall_Door_4848").string(), begun));
     std::ofstream(linked / "Hall_Door_4848", std::ios::binary | std::ios::app) << bytes;
     // Files of the user's, also under names like the client's working names
     // and beside covers of the client's naming: the journal names none.

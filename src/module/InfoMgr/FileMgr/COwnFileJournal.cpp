@@ -720,26 +720,6 @@ bool COwnFileJournal::RecordMade(const Entry& entry, int folder, const std::stri
     return recorded;
 }
 
-bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began)
-{
-    t_refusedByJournal = false;
-    Entry entry;
-    entry.kind = kind;
-    entry.path = path;
-    entry.began = began;
-    std::string name;
-    const int folder = OpenFolderOf(path, name);
-    if (folder < 0)
-        return false;
-    if (!IdentityAt(folder, name, entry.identity) || !IdentityOfFolder(folder, entry.folder)) {
-        const int error = errno;
-        close(folder);
-        errno = error;
-        return false;
-    }
-    return RecordMade(entry, folder, name);
-}
-
 bool COwnFileJournal::Adopt(Kind kind, const std::string& path, time_t began, const FileIdentity& identity,
                             const FolderIdentity& folder)
 {

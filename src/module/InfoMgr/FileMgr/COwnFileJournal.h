@@ -134,14 +134,13 @@ public:
     // snapshot).
     bool Begin(Kind kind, const std::string& path, time_t began);
     // Journals the file just made at path (by the client's own writer or by
-    // the storage library) before its first byte; false when there is none,
-    // or when its line cannot be written: then the file is removed again and
-    // its writer must not write into it.
-    bool Adopt(Kind kind, const std::string& path, time_t began);
-    // The same with the identities the writer took from its descriptors
-    // where it made the file: a file put at its name since is never taken
-    // for it. False (errno ENOENT) when the folder at path is not the one
-    // the writer made the file in.
+    // the storage library) before its first byte, with the identities the
+    // writer read from its descriptors where it made the file and its
+    // folder: a file put at its name since is never taken for it. False when
+    // the folder at path is not the one the writer made it in (errno
+    // ENOENT), or when its line cannot be written: then the file is removed
+    // again (while its name is still that file) and its writer must not
+    // write into it.
     bool Adopt(Kind kind, const std::string& path, time_t began, const FileIdentity& identity,
                const FolderIdentity& folder);
     // Whether the last Begin or Adopt of this thread that failed was refused

@@ -1,7 +1,7 @@
 // Another client's journal, in a process of its own, driven one line at a
 // time on standard input:
 //   dir <application folder>
-//   begin <kind> <path> | adopt <kind> <path> | end <path> | move <from> <to>
+//   begin <kind> <path> | end <path> | move <from> <to>
 //   remove <path> | load | compact | flush
 // Each line is answered on standard output with "ok" or "no <errno>"; load
 // first gives the open paths in their order, one "open <path>" line each. At the end of its
@@ -33,9 +33,9 @@ int main()
         errno = 0;
         if (command == "dir") {
             g_struStrResource.strAppDir = first;
-        } else if (command == "begin" || command == "adopt") {
+        } else if (command == "begin") {
             const auto kind = COwnFileJournal::Kind(first.empty() ? 'D' : first[0]);
-            done = command == "begin" ? journal.Begin(kind, second, 100) : journal.Adopt(kind, second, 100);
+            done = journal.Begin(kind, second, 100);
         } else if (command == "end") {
             journal.End(first);
         } else if (command == "move") {

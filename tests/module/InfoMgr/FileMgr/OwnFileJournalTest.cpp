@@ -7,6 +7,7 @@
 #include "InfoMgr/FileMgr/COwnFolders.h"
 #include "Public/StringResource.h"
 
+#include "MadeFile.h"
 #include "ReaddirFault.h"
 #include "TestSupport.h"
 #include "UserFiles.h"
@@ -488,8 +489,7 @@ TEST_F(OwnFileJournalTest, AFileWhoseLineCannotBeWrittenIsNotBegun)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const bool begun = m_journal.Begin(Kind::Snapshot, m_folder.File("snapshot.jpg"), 100);
     const int beginError = errno;
-    WriteFile(m_folder.File("made by a writer"), "");
-    const bool adopted = m_journal.Adopt(Kind::Recording, m_folder.File("made by a writer"), 100);
+    const bool adopted = AdoptNewFile(m_journal, Kind::Recording, m_folder.File("made by a writer"), 100);
     const int adoptError = errno;
     setrlimit(RLIMIT_FSIZE, &unlimited);
     sigaction(SIGXFSZ, &before, nullptr);
