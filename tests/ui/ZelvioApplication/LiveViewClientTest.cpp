@@ -142,6 +142,17 @@ QAbstractButton* ReadyPageButton(CMainViewMulit* page, QWidget* window, const QS
     return nullptr;
 }
 
+// The text of the notice at the screen's corner once it shows on the
+// screen; empty before.
+QString ShownNotice()
+{
+    CInformationDlg* toast = CInformationDlg::Instance();
+    if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+        return QString();
+    QCoreApplication::processEvents();
+    return toast->FieldPlainText();
+}
+
 class LiveViewClientTest : public XScreenClientTest {
 protected:
     SeededBusiness m_business;
@@ -747,11 +758,9 @@ TEST_F(LiveRecordRefusedClientTest, ARefusedRecordingNamesTheFileInTheWayAndLeav
             return;
         }
         case Clicked: {
-            CInformationDlg* toast = CInformationDlg::Instance();
-            if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+            shown = ShownNotice();
+            if (shown.isEmpty())
                 return;
-            QCoreApplication::processEvents();
-            shown = toast->FieldPlainText();
             recording = page->GetHeldPlayWnds()[0]->IsLocalRecord();
             Keep(XScreen(), QStringLiteral("lv-record-refused-notice.png"));
             stages.Finish(Done, window);
@@ -823,16 +832,14 @@ TEST_F(LiveRecordDiskFullClientTest, ARecordingOnAFullDiskSaysSoAndTheOneItEndsI
             stages.Next(Refused);
             return;
         case Refused: {
-            CInformationDlg* toast = CInformationDlg::Instance();
-            if (!toast || !toast->isVisible() || !QTest::qWaitForWindowExposed(toast))
+            refusal = ShownNotice();
+            if (refusal.isEmpty())
                 return;
-            QCoreApplication::processEvents();
-            refusal = toast->FieldPlainText();
             recordingAfterRefusal = page->GetHeldPlayWnds()[0]->IsLocalRecord();
             Keep(XScreen(), QStringLiteral("lv-record-disk-full-notice.png"));
             // Room again: the user starts it once more.
             StorixSim_SetFreeSpace(int64_t(1) << 40);
-            toast->hide();
+            CInformationDlg::Instance()->hide();
             input.Click(record);
             stages.Next(Recording);
             return;
@@ -902,8 +909,7 @@ TEST_F(LiveJournalRefusedClientTest, ASnapshotAndARecordingRefusedForTheJournalS
         CMainWindow* window = ShownMainWindow();
         if (stages.Idle(window, Waiting, Done, 30000))
             return;
-        CInformationDlg* toast = CInformationDlg::Instance();
-        const bool shown = toast && toast->isVisible() && QTest::qWaitForWindowExposed(toast);
+        const QString notice = ShownNotice();
         switch (stages.Current()) {
         case Waiting:
             page = ShowFirstPage();
@@ -923,10 +929,9 @@ TEST_F(LiveJournalRefusedClientTest, ASnapshotAndARecordingRefusedForTheJournalS
             return;
         }
         case SnapshotClicked: {
-            if (!shown)
+            if (notice.isEmpty())
                 return;
-            QCoreApplication::processEvents();
-            snapshotText = toast->FieldPlainText();
+            snapshotText = notice;
             Keep(XScreen(), QStringLiteral("lv-snapshot-refused-journal.png"));
             QAbstractButton* record = ReadyPageButton(page, window, QStringLiteral("m_pBtnLocalRecord"));
             if (!record)
@@ -937,10 +942,9 @@ TEST_F(LiveJournalRefusedClientTest, ASnapshotAndARecordingRefusedForTheJournalS
         }
         case RecordClicked: {
             // The recording is refused once the library has made its file.
-            if (!shown || toast->FieldPlainText() == snapshotText)
+            if (notice.isEmpty() || notice == snapshotText)
                 return;
-            QCoreApplication::processEvents();
-            recordText = toast->FieldPlainText();
+            recordText = notice;
             recording = page->GetHeldPlayWnds()[0]->IsLocalRecord();
             Keep(XScreen(), QStringLiteral("lv-record-refused-journal.png"));
             stages.Finish(Done, window);

@@ -105,6 +105,38 @@ private:
     FILE* m_out = nullptr;
 };
 
+// While one lives, no file of this process may grow past the size the
+// journal has now: the journal takes no line, as on a full disk.
+class JournalTakesNoLine {
+public:
+    explicit JournalTakesNoLine(const std::string& journal)
+    {
+        quiet.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &quiet, &before);
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        struct rlimit limit = unlimited;
+        limit.rlim_cur = std::filesystem::file_size(journal);
+        set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~JournalTakesNoLine() { Undo(); }
+    JournalTakesNoLine(const JournalTakesNoLine&) = delete;
+    JournalTakesNoLine& operator=(const JournalTakesNoLine&) = delete;
+
+    bool Set() const { return set; }
+    void Undo()
+    {
+        if (set)
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+        set = false;
+        sigaction(SIGXFSZ, &before, nullptr);
+    }
+
+private:
+    struct rlimit unlimited {};
+    struct sigaction quiet {}, before {};
+    bool set = false;
+};
+
 class OwnFileJournalTest : public ::testing::Test {
 public:
     void SetUp() override { g_struStrResource.strAppDir = m_app.Dir(); }
@@ -478,21 +510,14 @@ TEST_F(OwnFileJournalTest, TwoClientsOnOneApplicationDirectoryEachKeepTheirLines
 TEST_F(OwnFileJournalTest, AFileWhoseLineCannotBeWrittenIsNotBegun)
 {
     ASSERT_TRUE(m_journal.Begin(Kind::Download, m_folder.File("before"), 100));
-    struct rlimit limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const struct rlimit unlimited = limit;
     // The journal may not grow by a byte: every new file stays empty.
-    limit.rlim_cur = std::filesystem::file_size(JournalFile());
-    struct sigaction quiet {}, before {};
-    quiet.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &quiet, &before);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    JournalTakesNoLine full(JournalFile());
+    ASSERT_TRUE(full.Set());
     const bool begun = m_journal.Begin(Kind::Snapshot, m_folder.File("snapshot.jpg"), 100);
     const int beginError = errno;
     const bool adopted = AdoptNewFile(m_journal, Kind::Recording, m_folder.File("made by a writer"), 100);
     const int adoptError = errno;
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    sigaction(SIGXFSZ, &before, nullptr);
+    full.Undo();
     EXPECT_FALSE(begun);
     EXPECT_EQ(beginError, EFBIG);
     EXPECT_FALSE(adopted);
@@ -644,18 +669,11 @@ TEST_F(OwnFileJournalTest, AMoveTheJournalCannotTakeIsNotMade)
 {
     const std::string working = m_folder.File("working"), finished = m_folder.File("finished.mp4");
     ASSERT_TRUE(m_journal.Begin(Kind::Clip, working, 100));
-    struct rlimit limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const struct rlimit unlimited = limit;
-    limit.rlim_cur = std::filesystem::file_size(JournalFile());
-    struct sigaction quiet {}, before {};
-    quiet.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &quiet, &before);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    JournalTakesNoLine full(JournalFile());
+    ASSERT_TRUE(full.Set());
     const bool moved = m_journal.Move(working, finished);
     const int error = errno;
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    sigaction(SIGXFSZ, &before, nullptr);
+    full.Undo();
     EXPECT_FALSE(moved);
     EXPECT_EQ(error, EFBIG);
     EXPECT_TRUE(std::filesystem::exists(working));
