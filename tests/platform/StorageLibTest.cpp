@@ -6,6 +6,7 @@
 // deletes only what the library's own index proves it wrote and its user was
 // told of, counting what deleting gives back, across process starts and hard
 // stops.
+#include "StuckFifo.h"
 #include "TestSupport.h"
 
 #include <parsek/Parsek.h>
@@ -1508,37 +1509,6 @@ TEST_F(StorixTest, AFilesMessagesCarryTheIdentitiesOfTheFileTheLibraryMadeAndOfI
     EXPECT_EQ(Sequences(ReadFile(aside)).size(), 10u);
 }
 
-// Until the test lets it go, a call that may wait on a pipe of the test's:
-// after the time-out its other end is opened again and again, so that a
-// reader held by it returns; says whether that was needed.
-bool NeededRescue(const std::filesystem::path& pipe, const std::function<void()>& call)
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool done = false;
-    bool rescued = false;
-    std::thread rescuer([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (changed.wait_for(lock, std::chrono::seconds(20), [&] { return done; }))
-            return;
-        rescued = true;
-        while (!done) {
-            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd >= 0)
-                close(fd);
-            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
-        }
-    });
-    call();
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    changed.notify_all();
-    rescuer.join();
-    return rescued;
-}
-
 // Anything but a regular file at the index's name in the library's folder
 // (a pipe, a socket, a folder, a link to a file, a link to nothing): it is
 // never opened in a way that waits, the library object's start returns at
@@ -1593,13 +1563,13 @@ TEST_F(StorixTest, AnythingButAFileAtTheIndexsNameIsRefusedAtOnceAndLeftAsItIs)
         uint32_t error = 0;
         // A new library object, as a start of the process.
         Restart();
-        const bool rescued = NeededRescue(index, [&] {
+        const bool alone = ReturnsAlone(index.string(), [&] {
             Init(1, 1, base.Path());
             StorixSim_SetFreeSpace(int64_t(1) << 40);
             opened = m_storage->OpenRecordFile("cam_1", &m_messages, &m_info);
             error = m_storage->GetStorageLastError();
-        });
-        EXPECT_FALSE(rescued) << "the start or the open waited on it";
+        }, std::chrono::seconds(20));
+        EXPECT_TRUE(alone) << "the start or the open waited on it";
         EXPECT_FALSE(opened);
         EXPECT_EQ(error, uint32_t(STORIX_ERR_INDEX_TAKEN));
         const std::filesystem::file_status after = std::filesystem::symlink_status(index);

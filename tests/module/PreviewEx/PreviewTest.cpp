@@ -177,6 +177,20 @@ public:
     CHandle<CGroup> m_group;
 };
 
+// A preview of the camera shown on a screen of its own, its picture there,
+// its states logged.
+struct ShownPreview {
+    explicit ShownPreview(const CHandle<CStream>& camera)
+    {
+        preview.SetParem(camera);
+        PreviewTest::Play(preview, states, screen);
+    }
+
+    CPreviewStream preview;
+    States states{&preview};
+    Screen screen;
+};
+
 }  // namespace
 
 TEST_F(PreviewTest, ACameraPlaysLiveWithThePreviewStatesAndThePlayerSettings)
@@ -263,11 +277,10 @@ TEST_F(PreviewTest, ASnapshotIsRegisteredWhetherTheDeviceOrThePlayerTakesIt)
     for (const Case& c : {Case{"dvr", "127.0.0.2", false}, Case{"nojpeg", "127.0.0.4", true}}) {
         SCOPED_TRACE(c.device);
         CHandle<CStream> camera = Camera(c.device, c.address);
-        CPreviewStream preview;
-        States states(&preview);
-        Screen screen;
-        preview.SetParem(camera);
-        Play(preview, states, screen);
+        ShownPreview shown(camera);
+        CPreviewStream& preview = shown.preview;
+        States& states = shown.states;
+        Screen& screen = shown.screen;
 
         // Frames keep coming while the player waits for one to picture.
         std::atomic<bool> done{false};
@@ -304,11 +317,10 @@ TEST_F(PreviewTest, ASnapshotPathLongerThanItsRowIsRefusedBeforeTheDeviceIsAsked
     const std::string folder = m_dir.Dir() + std::string(220, 'c') + "/";
     ASSERT_TRUE(CSingleton<CSystemCfgMgr>::Instance()->GetSystemCfg()->SetCaptureFile(folder));
     CHandle<CStream> camera = Camera("dvr", "127.0.0.2");
-    CPreviewStream preview;
-    States states(&preview);
-    Screen screen;
-    preview.SetParem(camera);
-    Play(preview, states, screen);
+    ShownPreview shown(camera);
+    CPreviewStream& preview = shown.preview;
+    States& states = shown.states;
+    Screen& screen = shown.screen;
     EXPECT_FALSE(preview.Snapshot());
     EXPECT_EQ(preview.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
                                                                      CFileMgr::ERROR_SNAPSHOT_PATH));
@@ -424,11 +436,10 @@ TEST_F(PreviewTest, AChannelPreviewPlaysButNeitherSnapshotsNorRecords)
 TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
 {
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
-    CPreviewStream preview;
-    States states(&preview);
-    Screen screen;
-    preview.SetParem(camera);
-    Play(preview, states, screen);
+    ShownPreview shown(camera);
+    CPreviewStream& preview = shown.preview;
+    States& states = shown.states;
+    Screen& screen = shown.screen;
     ASSERT_TRUE(preview.StartRecord());
     EXPECT_TRUE(states.Has(3));
     ShowFrames(screen, 30);
@@ -467,11 +478,10 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
         { "a write the disk refuses, and then the cover picture", false, true },
     };
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
-    CPreviewStream preview;
-    States states(&preview);
-    Screen screen;
-    preview.SetParem(camera);
-    Play(preview, states, screen);
+    ShownPreview shown(camera);
+    CPreviewStream& preview = shown.preview;
+    States& states = shown.states;
+    Screen& screen = shown.screen;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StorixSim_SetFreeSpace(int64_t(1) << 40);
@@ -553,11 +563,10 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLi
         },
         &swap);
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
-    CPreviewStream preview;
-    States states(&preview);
-    Screen screen;
-    preview.SetParem(camera);
-    Play(preview, states, screen);
+    ShownPreview shown(camera);
+    CPreviewStream& preview = shown.preview;
+    States& states = shown.states;
+    Screen& screen = shown.screen;
     ASSERT_TRUE(preview.StartRecord());
     ShowFrames(screen, 30);
     preview.GetRecord().StopRecord();
@@ -583,11 +592,10 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLi
 TEST_F(PreviewTest, AFinishedRecordingNoPlayerReadsGoesOnlyWhileItIsTheFileTheClientBegan)
 {
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
-    CPreviewStream preview;
-    States states(&preview);
-    Screen screen;
-    preview.SetParem(camera);
-    Play(preview, states, screen);
+    ShownPreview shown(camera);
+    CPreviewStream& preview = shown.preview;
+    States& states = shown.states;
+    Screen& screen = shown.screen;
     const std::filesystem::path folder = RecordFolder().Path() / "127.0.0.2_8000_1_1_-1";
     std::filesystem::create_directories(folder);
     const auto finish = [&](const std::filesystem::path& path) {

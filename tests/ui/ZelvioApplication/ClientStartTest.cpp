@@ -2,6 +2,7 @@
 // log service to the end of shut-down.
 #include "AppTestSupport.h"
 #include "MadeFile.h"
+#include "StuckFifo.h"
 #include "UiTestSupport.h"
 #include "UrlCatcher.h"
 #include "UserFiles.h"
@@ -1172,33 +1173,14 @@ TEST_F(ClientStorageIndexStartTest, APipeAtTheStorageIndexsNameLetsTheMainWindow
     std::filesystem::create_directories(index.parent_path());
     ASSERT_EQ(mkfifo(index.c_str(), 0600), 0);
 
-    std::mutex mutex;
-    std::condition_variable changed;
+    int result = -1;
     bool shown = false;
-    bool rescued = false;
-    std::thread rescuer([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (changed.wait_for(lock, std::chrono::seconds(90), [&] { return shown; }))
-            return;
-        rescued = true;
-        while (!shown) {
-            const int fd = open(index.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-            if (fd >= 0)
-                close(fd);
-            changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return shown; });
-        }
-    });
-    const auto appeared = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        shown = true;
-        changed.notify_all();
-    };
-    const int result = RunUntilShown([&](CMainWindow&) { appeared(); });
-    // Also when it never came.
-    appeared();
-    rescuer.join();
+    const bool alone = ReturnsAlone(index.string(), [&] {
+        result = RunUntilShown([&](CMainWindow&) { shown = true; });
+    }, std::chrono::seconds(90));
     EXPECT_EQ(result, 0);
-    EXPECT_FALSE(rescued) << "the start waited on the pipe until its other end was opened";
+    EXPECT_TRUE(shown) << "the main window never appeared";
+    EXPECT_TRUE(alone) << "the start waited on the pipe until its other end was opened";
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(index)));
 }
 
