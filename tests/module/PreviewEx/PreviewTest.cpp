@@ -3,6 +3,7 @@
 // settings, snapshots, local recording, and what a device's logout, login
 // and a camera's deletion do to a running preview.
 #include "../SimWorldFixture.h"
+#include "AnnouncedFileSwap.h"
 
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/FileMgr/CFileMgr.h"
@@ -279,8 +280,6 @@ TEST_F(PreviewTest, ASnapshotIsRegisteredWhetherTheDeviceOrThePlayerTakesIt)
         CHandle<CStream> camera = Camera(c.device, c.address);
         ShownPreview shown(camera);
         CPreviewStream& preview = shown.preview;
-        States& states = shown.states;
-        Screen& screen = shown.screen;
 
         // Frames keep coming while the player waits for one to picture.
         std::atomic<bool> done{false};
@@ -319,8 +318,6 @@ TEST_F(PreviewTest, ASnapshotPathLongerThanItsRowIsRefusedBeforeTheDeviceIsAsked
     CHandle<CStream> camera = Camera("dvr", "127.0.0.2");
     ShownPreview shown(camera);
     CPreviewStream& preview = shown.preview;
-    States& states = shown.states;
-    Screen& screen = shown.screen;
     EXPECT_FALSE(preview.Snapshot());
     EXPECT_EQ(preview.GetLastErrorCode(), CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN,
                                                                      CFileMgr::ERROR_SNAPSHOT_PATH));
@@ -548,20 +545,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLi
         encoder.NextFrame(&frame);
         theirs.append(reinterpret_cast<const char*>(frame.data()), frame.size());
     }
-    struct Swap {
-        std::string path;
-        std::string theirs;
-    } swap{ std::string(), theirs };
-    StorixSim_SetBeforeAnnouncement(
-        [](const char* path, void* context) {
-            auto* swap = static_cast<Swap*>(context);
-            if (!swap->path.empty())
-                return;
-            swap->path = path;
-            std::filesystem::rename(swap->path, swap->path + ".aside");
-            WriteFile(swap->path, swap->theirs);
-        },
-        &swap);
+    AnnouncedFileSwap swap(theirs);
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
     ShownPreview shown(camera);
     CPreviewStream& preview = shown.preview;
@@ -570,7 +554,7 @@ TEST_F(PreviewTest, AFinishedRecordingIsRegisteredOnlyWhileItsNameIsTheFileTheLi
     ASSERT_TRUE(preview.StartRecord());
     ShowFrames(screen, 30);
     preview.GetRecord().StopRecord();
-    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
+    swap.End();
     preview.StopPreview();
 
     ASSERT_FALSE(swap.path.empty());
@@ -594,8 +578,6 @@ TEST_F(PreviewTest, AFinishedRecordingNoPlayerReadsGoesOnlyWhileItIsTheFileTheCl
     CHandle<CStream> camera = Camera("Lobby", "127.0.0.2");
     ShownPreview shown(camera);
     CPreviewStream& preview = shown.preview;
-    States& states = shown.states;
-    Screen& screen = shown.screen;
     const std::filesystem::path folder = RecordFolder().Path() / "127.0.0.2_8000_1_1_-1";
     std::filesystem::create_directories(folder);
     const auto finish = [&](const std::filesystem::path& path) {

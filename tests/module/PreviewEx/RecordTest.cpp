@@ -2,6 +2,7 @@
 // of its recordings, finished files and failures reported from the library's
 // thread, and the clip rows of files the library deletes.
 #include "../InfoMgr/DataProcess/DBFixture.h"
+#include "AnnouncedFileSwap.h"
 #include "UserFiles.h"
 
 #include "InfoMgr/FileMgr/CFileMgr.h"
@@ -442,22 +443,8 @@ TEST_F(RecordTest, ANewFileTheLibraryTellsIsTheClientsUntilTheLibraryDeletesIt)
 // stop leaves the user's file as it is.
 TEST_F(RecordTest, ARecordingIsJournaledAsTheFileTheLibraryMadeNotOnePutAtItsNameSince)
 {
-    struct Swap {
-        std::string path;
-        std::string aside;
-    } swap;
     const std::string theirs = "the user's own video, put where the recording was";
-    StorixSim_SetBeforeAnnouncement(
-        [](const char* path, void* context) {
-            auto* swap = static_cast<Swap*>(context);
-            if (!swap->path.empty())
-                return;
-            swap->path = path;
-            swap->aside = swap->path + ".aside";
-            std::filesystem::rename(swap->path, swap->aside);
-            WriteFile(swap->path, "the user's own video, put where the recording was");
-        },
-        &swap);
+    AnnouncedFileSwap swap(theirs);
     CRecord record;
     RecordObserver observer(record);
     ASSERT_TRUE(record.StartRecord(Key(), m_header, sizeof m_header));
@@ -468,7 +455,7 @@ TEST_F(RecordTest, ARecordingIsJournaledAsTheFileTheLibraryMadeNotOnePutAtItsNam
         record.InputData(frame.data(), unsigned(frame.size()), 2);
     }
     record.StopRecord();
-    StorixSim_SetBeforeAnnouncement(nullptr, nullptr);
+    swap.End();
     ASSERT_FALSE(swap.path.empty());
     EXPECT_EQ(record.GetFinishedFile(), swap.path);
 
