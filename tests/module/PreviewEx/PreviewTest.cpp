@@ -166,6 +166,17 @@ public:
         ASSERT_TRUE(states.WaitFor(7));
         ShowFrames(screen, 5);
     }
+    // The clip row of the preview's last finished recording: its file, the
+    // camera's, a local recording.
+    static tagClipFileData ListedRecording(CPreviewStream& preview, const CHandle<CStream>& camera)
+    {
+        tagClipFileData stored;
+        EXPECT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
+        EXPECT_EQ(std::string(stored.FilePath), preview.GetRecord().GetFinishedFile());
+        EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
+        EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+        return stored;
+    }
     static void ShowFrames(Screen& screen, int count)
     {
         const int before = screen.Frames();
@@ -445,11 +456,7 @@ TEST_F(PreviewTest, ARecordFileBecomesAClipWithItsCoverBesideIt)
     ASSERT_TRUE(states.WaitFor(5));
 
     const std::string path = preview.GetRecord().GetFinishedFile();
-    tagClipFileData stored;
-    ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
-    EXPECT_EQ(std::string(stored.FilePath), path);
-    EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
-    EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+    const tagClipFileData stored = ListedRecording(preview, camera);
     EXPECT_TRUE(std::filesystem::exists(path));
     const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");
     EXPECT_TRUE(std::filesystem::exists(cover)) << cover;
@@ -503,11 +510,8 @@ TEST_F(PreviewTest, ARecordingAFullDiskEndsGetsItsClipRowAtOnce)
         EXPECT_EQ(seen, (std::vector<int>{ 3, 5, 6, 4 })) << "registered before the full disk is told";
 
         const std::string path = preview.GetRecord().GetFinishedFile();
-        tagClipFileData stored;
-        ASSERT_TRUE(CSingleton<CFileMgr>::Instance()->FindClipFileByLSH(stored, preview.m_struClipFile.LSH));
-        EXPECT_EQ(std::string(stored.FilePath), path);
-        EXPECT_EQ(stored.StreamLSH, camera->GetStreamData().LSH);
-        EXPECT_EQ(stored.FileType, tagClipFileData::LocalRecord);
+        const tagClipFileData stored = ListedRecording(preview, camera);
+        ASSERT_TRUE(std::filesystem::exists(path));
         EXPECT_EQ(stored.FileSize, std::filesystem::file_size(path));
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "the recording is kept";
         const std::filesystem::path cover = std::filesystem::path(path).replace_extension(".jpg");

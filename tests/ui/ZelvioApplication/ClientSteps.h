@@ -14,6 +14,9 @@
 #include "Public/Table/CMainviewGroupModel.h"
 #include "Widget/CListWidget.h"
 
+#include "InfoMgr/GroupMgr/CGroup.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
+#include "InfoMgr/GroupMgr/CStream.h"
 #include "Public/CSingleton.h"
 #include "Widget/CListWidget.h"
 
@@ -26,6 +29,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+#include <vector>
 
 namespace ZelvioTest {
 
@@ -90,6 +95,16 @@ inline bool ShowsPicture(const QImage& screen, CPreviewPlayWnd* window)
 }
 
 // Shows the main view's page 2; null while the page is not there yet.
+// The cameras of the group of that name, none when there is no such group.
+inline std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
+{
+    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
+    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
+    if (!group.Empty())
+        group->GetAllStreams(cameras);
+    return cameras;
+}
+
 inline CMainViewMulit* ShowFirstPage()
 {
     Zelvio::CSingleton<CViewStoregeManager>::Instance()->ShowView(2);

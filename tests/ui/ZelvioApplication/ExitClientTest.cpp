@@ -120,15 +120,6 @@ std::string LastLines(const std::string& log, int count)
     return at == std::string::npos ? log : log.substr(at + 1);
 }
 
-std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
-{
-    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
-    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
-    if (!group.Empty())
-        group->GetAllStreams(cameras);
-    return cameras;
-}
-
 // The demo's seeding and, on the first start, a map of the "Lobby" group
 // with its first camera on it.
 class ExitBusiness : public SeededBusiness {

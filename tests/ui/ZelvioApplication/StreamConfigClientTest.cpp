@@ -58,15 +58,6 @@ void DragOver(QWidget* widget, QPoint from, QPoint to)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-std::vector<Zelvio::CHandle<Zelvio::CStream>> GroupCameras(const char* name)
-{
-    std::vector<Zelvio::CHandle<Zelvio::CStream>> cameras;
-    const auto group = Zelvio::CSingleton<Zelvio::CGroupMgr>::Instance()->FindGroup(name);
-    if (!group.Empty())
-        group->GetAllStreams(cameras);
-    return cameras;
-}
-
 // The demo's new camera stored in a group of its own besides the seeded ones.
 // The first two stages of a run: the tile clicked once the window stood,
 // then the page brought to the group's first camera; the page once it is
