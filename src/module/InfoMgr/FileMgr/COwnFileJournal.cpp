@@ -929,7 +929,14 @@ void COwnFileJournal::TakeOverEnded()
     };
     std::vector<Taken> taken;
     std::string lines;
-    while (const dirent* item = readdir(folder)) {
+    int unread = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* item = readdir(folder);
+        if (!item) {
+            unread = errno;
+            break;
+        }
         if (!IsJournalName(item->d_name) || m_name == item->d_name)
             continue;
         const std::string name = item->d_name;
@@ -958,6 +965,11 @@ void COwnFileJournal::TakeOverEnded()
         taken.push_back({ fd, name });
     }
     closedir(folder);
+    // What it did not give stays on the disk for a later start.
+    if (unread != 0)
+        ZLOG(ERR, "[ov][COwnFileJournal]The application directory cannot be read whole, the journals of clients that "
+                  "ended are not all taken over now: %s (%s)",
+             m_folder.c_str(), std::strerror(unread));
     // Named here first, then the journal that named them goes: a stop
     // between the two finds them twice, which comes to the same.
     const bool kept = lines.empty() || Append(lines, true);

@@ -143,6 +143,20 @@ public:
     void TearDown() override { g_struStrResource.strAppDir.clear(); }
 
     std::string JournalFile() const { return m_app.File(COwnFileJournal::kFileName); }
+    // The journal let go of the application directory, as a client that
+    // ended: the next use of it there is the next start's.
+    void LetGo()
+    {
+        g_struStrResource.strAppDir = m_app.Dir();
+        COwnFileJournal::Entry none;
+        m_journal.Find(std::string(), none);
+    }
+    // The next start of a client on the application directory.
+    void StartAgain(const TempDir& app)
+    {
+        LetGo();
+        g_struStrResource.strAppDir = app.Dir();
+    }
     std::vector<std::string> OpenPaths()
     {
         std::vector<COwnFileJournal::Entry> entries;
@@ -611,8 +625,7 @@ TEST_F(OwnFileJournalTest, AMoveCutShortByAStopFindsItsFileUnderEitherName)
         if (c.renamed)
             std::filesystem::rename(working, finished);
         // The next start, in a process of its own.
-        g_struStrResource.strAppDir = m_app.Dir();
-        g_struStrResource.strAppDir = app.Dir();
+        StartAgain(app);
         std::vector<COwnFileJournal::Entry> entries;
         ASSERT_TRUE(m_journal.Load(entries));
         ASSERT_EQ(entries.size(), 1u);
@@ -634,16 +647,14 @@ TEST_F(OwnFileJournalTest, AMoveCutShortByAStopFindsItsFileUnderEitherName)
     ASSERT_TRUE(m_journal.Begin(Kind::Download, working, 100));
     std::ofstream(app.File(COwnFileJournal::kFileName), std::ios::app) << "M " << working << ' ' << finished << '\n';
     std::filesystem::rename(day, folder.Path() / "unmounted");
-    g_struStrResource.strAppDir = m_app.Dir();
-    g_struStrResource.strAppDir = app.Dir();
+    StartAgain(app);
     std::vector<COwnFileJournal::Entry> entries;
     ASSERT_TRUE(m_journal.Load(entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(COwnFileLook(entries[0]).State(), OwnFileState::Unreachable);
     ASSERT_TRUE(m_journal.Compact());
     std::filesystem::rename(folder.Path() / "unmounted", day);
-    g_struStrResource.strAppDir = m_app.Dir();
-    g_struStrResource.strAppDir = app.Dir();
+    StartAgain(app);
     EXPECT_EQ(OpenPaths(), std::vector<std::string>({ working }));
 
     // A name taken by a file of the user's: nothing moves, the user's file
@@ -655,8 +666,7 @@ TEST_F(OwnFileJournalTest, AMoveCutShortByAStopFindsItsFileUnderEitherName)
     EXPECT_EQ(errno, EEXIST);
     m_journal.Flush();
     EXPECT_EQ(ReadFile(users), "the user's video");
-    g_struStrResource.strAppDir = m_app.Dir();
-    g_struStrResource.strAppDir = app.Dir();
+    StartAgain(app);
     EXPECT_EQ(OpenPaths(), std::vector<std::string>({ working }));
     ASSERT_EQ(m_journal.MoveToFreeName(working, (day / "Lobby_Camera01_5_6_1767225600").string(), ".mp4"),
               (day / "Lobby_Camera01_5_6_1767225600").string());
@@ -776,4 +786,23 @@ TEST_F(OwnFileJournalTest, AFolderReadOnlyInPartKeepsItsFilesForALaterStart)
     EXPECT_EQ(unreachable, paths.size());
     for (const std::string& path : paths)
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
+
+    // The application directory read in part at a start: the journal of a
+    // client that ended, which it did not give, stays for the next start.
+    TempDir app;
+    const std::string ended = m_folder.File("ended client's");
+    g_struStrResource.strAppDir = app.Dir();
+    ASSERT_TRUE(m_journal.Begin(Kind::Download, ended, 100));
+    m_journal.Flush();
+    LetGo();
+    std::filesystem::rename(app.File(COwnFileJournal::kFileName), app.File(COwnFileJournal::FileName(2)));
+    g_struStrResource.strAppDir = app.Dir();
+    {
+        const ReaddirFault listing(app.Path(), 0, EIO);
+        EXPECT_EQ(OpenPaths(), std::vector<std::string>());
+        EXPECT_EQ(listing.Failed(), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(app.File(COwnFileJournal::FileName(2))));
+    StartAgain(app);
+    EXPECT_EQ(OpenPaths(), std::vector<std::string>({ ended }));
 }
