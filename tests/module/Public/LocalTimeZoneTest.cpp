@@ -162,8 +162,7 @@ TEST(LocalTimeZone, NamesTheSystemZoneFileWithoutChangingTheZone)
 
     // A file with daylight saving, to see the name is read as a file.
     const char* berlin = "/usr/share/zoneinfo/Europe/Berlin";
-    if (access(berlin, R_OK) != 0)
-        GTEST_SKIP() << berlin << " is not on this machine";
+    ASSERT_EQ(access(berlin, R_OK), 0) << berlin << " is not on this machine (scripts/install-deps installs tzdata)";
     unsetenv("TZ");
     CLocalTimeZone::NameSystemZone(berlin);
     const std::vector<long> named = YearOfOffsets();

@@ -1484,8 +1484,12 @@ TEST_F(AlarmPanelTest, ThePreviewStepsBetweenPreviewableAlarmsAndLogsItsVideo)
     EXPECT_EQ(preview->GetAlarmId(), 3u);
     EXPECT_FALSE(previous->isEnabled());
 
-    // Live frames in the picture.
+    // Live frames in the picture. The stream connects on a thread of its
+    // own: device time sent before its play handle is open reaches no one,
+    // and at the manual pace no later frame would come.
     preview->show();
+    const auto entrance = int32_t(m_entrance->m_hChannel->m_struChannel.ChannelNo);
+    ASSERT_TRUE(WaitForUi([&] { return CorlinkSim_LiveHandleCount("dvr", entrance) == 1; }));
     CorlinkSim_AdvanceStreamTime("dvr", 400);
     ASSERT_TRUE(WaitForUi([&] { return preview->HasPicture() && preview->GetPreview()->IsPreviewing(); }));
     QCoreApplication::processEvents();

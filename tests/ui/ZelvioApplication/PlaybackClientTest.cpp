@@ -318,7 +318,9 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
 
     const auto search = [&] {
         searchDone = false;
-        // The wait dialog runs its own loop: outside this pass.
+        // The wait dialog runs its own loop: outside this pass. It is left
+        // to close by itself: answered, it would cancel the search after the
+        // camera it is at, as soon as a busy recorder kept it up.
         QTimer::singleShot(0, page, [&] {
             CPlaybackGroupModel* model = page->GroupModel();
             const QModelIndex lobby = model->index(0, 0);
@@ -449,7 +451,7 @@ TEST_F(PlaybackClientTest, TheLobbyCamerasAreSearchedAndPlayedAloneThenInStep)
         case Done:
             return;
         }
-    }, {}, [](QWidget* modal) { return qobject_cast<CLineEditDialog*>(modal) != nullptr; }),
+    }, {}, [](QWidget* modal) { return ProgressOrWait(modal) || qobject_cast<CLineEditDialog*>(modal) != nullptr; }),
               0);
     EXPECT_EQ(stages.Current(), Done);
     EXPECT_GE(rowsWithPeriods, 3);
