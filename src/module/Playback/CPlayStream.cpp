@@ -391,10 +391,8 @@ bool CPlayStream::Snapshot(const SnapshotParam& param)
     if (!files.Begin(COwnFileJournal::Kind::Snapshot, folder + name, CClock::Now())) {
         WriteLog(ERR, __FILE__, __LINE__, "[CPlayStream::Snapshot]the picture cannot be made: %s%s", folder.c_str(),
                  name.c_str());
-        if (COwnFileJournal::RefusedByJournal())
-            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
-        else
-            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12);
+        SetLastErrorCode(
+            CFileMgr::BeginFailure(CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12)));
         return false;
     }
 

@@ -71,15 +71,12 @@ bool CPlayStream::StartClipFile()
     // cannot name is not begun, and the journal took the empty file away.
     if (!COwnFileJournal::Instance().Adopt(COwnFileJournal::Kind::Clip, m_strClipPath, m_tClipCreate,
                                            m_clipWriter->Identity(), m_clipWriter->Folder())) {
-        const bool journal = COwnFileJournal::RefusedByJournal();
+        SetLastErrorCode(CFileMgr::BeginFailure(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE)));
         try {
             m_clipWriter->StopStorage("");
         } catch (const CStorageException&) {
         }
-        if (journal)
-            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
-        else
-            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
         return false;
     }
     return true;

@@ -411,9 +411,8 @@ bool CPlaybackLocal::Snapshot(const std::string& path)
         // Into a file of the client's own, never over one that is there.
         COwnFileJournal& files = COwnFileJournal::Instance();
         if (!files.Begin(COwnFileJournal::Kind::Snapshot, target, CClock::Now())) {
-            if (!COwnFileJournal::RefusedByJournal())
-                return Refuse(12);
-            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
+            SetLastErrorCode(
+                CFileMgr::BeginFailure(CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, 12)));
             return false;
         }
         // Its entry ends with the row its caller writes.

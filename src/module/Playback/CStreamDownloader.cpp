@@ -349,15 +349,12 @@ bool CStreamDownloader::StartDownloadFile()
     if (m_storage.CreatedFile()
         && !files.Adopt(COwnFileJournal::Kind::Download, m_strCurPath,
                         m_iResumeClipLSH == -1 ? m_tCreate : CClock::Now(), m_storage.Identity(), m_storage.Folder())) {
-        const bool journal = COwnFileJournal::RefusedByJournal();
+        SetLastErrorCode(CFileMgr::BeginFailure(
+            CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE)));
         try {
             m_storage.StopStorage("");
         } catch (const CStorageException&) {
         }
-        if (journal)
-            SetLastErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, CFileMgr::ERROR_JOURNAL_UNWRITABLE);
-        else
-            SetLastErrorCode(CErrorMgr::MAIN_PLAYBACK, CErrorMgr::SUB_OWN, CStorageStream::ERROR_OPEN_FILE);
         return false;
     }
     // Made before the stream starts, so the data callback finds it there; its

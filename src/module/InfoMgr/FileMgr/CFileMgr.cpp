@@ -56,6 +56,13 @@ std::string CFileMgr::CoverPicturePath(const std::string& path)
     return path.substr(0, path.size() - 3) + "jpg";
 }
 
+uint64_t CFileMgr::BeginFailure(uint64_t otherwise)
+{
+    return COwnFileJournal::RefusedByJournal()
+        ? CErrorMgr::CreateErrorCode(CErrorMgr::MAIN_INFO_MGR, CErrorMgr::SUB_OWN, ERROR_JOURNAL_UNWRITABLE)
+        : otherwise;
+}
+
 tagSnapshotFileData CFileMgr::AddSnapshotFile(unsigned int channelLSH, unsigned int streamLSH, long createTime,
                                               const std::string& fileName, const std::string& filePath,
                                               unsigned int fileSize)

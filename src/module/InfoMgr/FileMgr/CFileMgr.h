@@ -34,6 +34,9 @@ public:
         return path.size() < sizeof(tagSnapshotFileData::FilePath);
     }
     static bool ClipPathFits(const std::string& path) { return path.size() < sizeof(tagClipFileData::FilePath); }
+    // The error of a new file that could not be begun: the journal's own
+    // when the journal refused it on this thread, else otherwise.
+    static uint64_t BeginFailure(uint64_t otherwise);
 
     tagSnapshotFileData AddSnapshotFile(unsigned int channelLSH, unsigned int streamLSH, long createTime,
                                         const std::string& fileName, const std::string& filePath,

@@ -343,7 +343,16 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
 {
     open.clear();
     lines = 0;
-    std::unordered_map<std::string_view, COwnFileJournal::Kept> begun;
+    // As read: the name before a move, too, stays a view of the text's bytes
+    // until its entry is known to be open at the end.
+    struct Begun {
+        COwnFileJournal::Kind kind = COwnFileJournal::Kind::Download;
+        FileIdentity identity;
+        FolderIdentity folder;
+        time_t began = -1;
+        std::string_view former;
+    };
+    std::unordered_map<std::string_view, Begun> begun;
     // Some hundred bytes a line.
     begun.reserve(text.size() / 96 + 16);
     // Paths that were escaped in the text, decoded once and kept here.
@@ -385,7 +394,7 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
             return false;
         const char op = fields[0].text[0];
         if (op == 'B' && (count == 8 || count == 10)) {
-            COwnFileJournal::Kept entry;
+            Begun entry;
             const bool withFolder = count == 10;
             const size_t when = withFolder ? 8 : 6;
             if (!IsKind(fields[1]) || !ParseNumber(fields[2], entry.identity.device)
@@ -410,7 +419,7 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
             if (!node.empty()) {
                 begun.erase(other);
                 node.key() = other;
-                node.mapped().former.assign(path.data(), path.size());
+                node.mapped().former = path;
                 begun.insert(std::move(node));
             }
         } else if (op == 'E' && count == 2) {
@@ -422,8 +431,11 @@ bool Parse(const std::string& text, COwnFileJournal::Entries& open, size_t& line
         }
     }
     open.reserve(begun.size());
-    for (const auto& item : begun)
-        open.emplace(std::string(item.first), item.second);
+    for (const auto& item : begun) {
+        const Begun& entry = item.second;
+        open.emplace(std::string(item.first), COwnFileJournal::Kept{ entry.kind, entry.identity, entry.folder, entry.began,
+                                                                     std::string(entry.former) });
+    }
     // Not even the header: a journal never written to.
     return lines > 0 || text.find('\n') == std::string::npos;
 }
@@ -468,6 +480,32 @@ int OpenFolderOf(const std::string& path, std::string& name)
     }
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     return open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+Listing ListNames(int folder, const std::function<void(const char* name, uint64_t inode)>& each)
+{
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* names = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!names) {
+        const int error = errno;
+        if (listing >= 0)
+            close(listing);
+        errno = error;
+        return Listing::Refused;
+    }
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* item = readdir(names);
+        if (!item) {
+            error = errno;
+            break;
+        }
+        each(item->d_name, uint64_t(item->d_ino));
+    }
+    closedir(names);
+    errno = error;
+    return error == 0 ? Listing::Whole : Listing::InPart;
 }
 
 bool IdentityOfOpen(int fd, FileIdentity& identity)
@@ -916,37 +954,23 @@ bool COwnFileJournal::ReadOwn(Entries& open, size_t& lines)
 
 void COwnFileJournal::TakeOverEnded()
 {
-    const int listing = openat(m_folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* folder = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (!folder) {
-        if (listing >= 0)
-            close(listing);
-        return;
-    }
     struct Taken {
         int fd;
         std::string name;
     };
     std::vector<Taken> taken;
     std::string lines;
-    int unread = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* item = readdir(folder);
-        if (!item) {
-            unread = errno;
-            break;
-        }
-        if (!IsJournalName(item->d_name) || m_name == item->d_name)
-            continue;
-        const std::string name = item->d_name;
+    const Listing listed = ListNames(m_folderFd, [&](const char* found, uint64_t) {
+        if (!IsJournalName(found) || m_name == found)
+            return;
+        const std::string name = found;
         const int fd = openat(m_folderFd, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
-            continue;
+            return;
         // A running client's, or one that just went.
         if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !NamesFile(m_folderFd, name, fd)) {
             close(fd);
-            continue;
+            return;
         }
         std::string text;
         Entries theirs;
@@ -954,7 +978,7 @@ void COwnFileJournal::TakeOverEnded()
         if (!ReadAll(fd, text) || !Parse(text, theirs, count)) {
             PutAside(m_folderFd, name);
             close(fd);
-            continue;
+            return;
         }
         for (auto& item : theirs) {
             if (m_open.count(item.first))
@@ -963,8 +987,8 @@ void COwnFileJournal::TakeOverEnded()
             m_open.emplace(item.first, std::move(item.second));
         }
         taken.push_back({ fd, name });
-    }
-    closedir(folder);
+    });
+    const int unread = listed == Listing::InPart ? errno : 0;
     // What it did not give stays on the disk for a later start.
     if (unread != 0)
         ZLOG(ERR, "[ov][COwnFileJournal]The application directory cannot be read whole, the journals of clients that "
@@ -1000,8 +1024,9 @@ void COwnFileJournal::FollowMoves()
             found->second.former.clear();
             continue;
         }
-        // Neither name holds it (a folder out of reach, say): the look at
-        // its entry tells, and the journal keeps both names.
+        // Still under the name before, it is followed there; under neither
+        // (a folder out of reach, say), the journal keeps both names and the
+        // look at its entry tells.
         entry.path.swap(entry.former);
         if (m_open.count(entry.path) || !lies(entry))
             continue;

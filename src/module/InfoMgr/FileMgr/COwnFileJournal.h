@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,13 @@ bool IdentityAtName(int folder, const char* name, FileIdentity& identity, uint64
 bool IdentityOfFolder(int folder, FolderIdentity& identity);
 // Of the regular file open as fd.
 bool IdentityOfOpen(int fd, FileIdentity& identity);
+// How a reading of a folder's names went: all of them, none (the folder
+// could not be listed), or only some (reading stopped half way: a name not
+// given is no sign of a file gone).
+enum class Listing { Whole, Refused, InPart };
+// Gives each name in the open folder (an O_PATH one will do) and its inode
+// to each, in the order the folder gives them; errno set unless Whole.
+Listing ListNames(int folder, const std::function<void(const char* name, uint64_t inode)>& each);
 // The folder of path, opened (O_PATH) through whatever symbolic links lead to
 // it, and the name in it; -1 (errno set) when it cannot be opened or path
 // names no file in a folder.

@@ -2,8 +2,6 @@
 
 #include "Log/LogService.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,33 +51,20 @@ void COwnFolders::Expect(const std::string& path)
 
 bool COwnFolders::List(Folder& folder)
 {
-    const int listing = openat(folder.m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* names = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (!names) {
-        // Not to be listed (no right to read it, say): looked at name by name.
-        if (listing >= 0)
-            close(listing);
-        return true;
-    }
-    int error = 0;
-    for (;;) {
-        errno = 0;
-        const dirent* item = readdir(names);
-        if (!item) {
-            error = errno;
-            break;
-        }
-        folder.m_names.emplace_back(item->d_name);
-        folder.m_inodes.emplace(folder.m_names.back(), uint64_t(item->d_ino));
-    }
-    closedir(names);
-    if (error != 0) {
+    const Listing listed = ListNames(folder.m_fd, [&](const char* name, uint64_t inode) {
+        folder.m_names.emplace_back(name);
+        folder.m_inodes.emplace(folder.m_names.back(), inode);
+    });
+    if (listed == Listing::InPart) {
+        const int error = errno;
         folder.m_inodes.clear();
         folder.m_names.clear();
         errno = error;
         return false;
     }
-    folder.m_listed = true;
+    // One not to be listed (no right to read it, say) is looked at name by
+    // name.
+    folder.m_listed = listed == Listing::Whole;
     return true;
 }
 
