@@ -160,7 +160,12 @@ public:
         all.insert(all.begin(), lobby.begin(), lobby.end());
         StoreGroup("Lobby", {lobby.begin(), lobby.begin() + long(std::min<size_t>(4, lobby.size()))});
         StoreGroup("All", all);
+        SeedMore();
     }
+
+protected:
+    // What a test's world adds on the first start, after the demo's seeding.
+    virtual void SeedMore() {}
 };
 
 // The client's main window once it is on screen, else null.

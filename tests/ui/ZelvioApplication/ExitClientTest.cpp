@@ -124,12 +124,8 @@ std::string LastLines(const std::string& log, int count)
 // with its first camera on it.
 class ExitBusiness : public SeededBusiness {
 public:
-    void StartModules(int sdkLogLevel) override
+    void SeedMore() override
     {
-        const bool first = NoGroupsYet();
-        SeededBusiness::StartModules(sdkLogLevel);
-        if (!first)
-            return;
         const auto lobby = Zelvio::CGroupMgr::Instance()->FindGroup(std::string("Lobby"));
         const std::string plan = appDir + "lobby-plan.png";
         QImage picture(800, 600, QImage::Format_RGB32);

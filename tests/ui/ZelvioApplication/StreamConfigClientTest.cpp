@@ -85,12 +85,8 @@ CStreamConfig* PageOnFirstCamera(ClientStages<Stage>& stages, CMainWindow* windo
 
 class EntranceBusiness : public SeededBusiness {
 public:
-    void StartModules(int sdkLogLevel) override
+    void SeedMore() override
     {
-        const bool first = NoGroupsYet();
-        SeededBusiness::StartModules(sdkLogLevel);
-        if (!first)
-            return;
         Zelvio::CHandle<Zelvio::CDevice> camera = Zelvio::CSingleton<Zelvio::CDeviceMgr>::Instance()->CreateDeviceByIP(
             "New camera", "127.0.0.6", 8000, "admin", "418305", "");
         camera->Login();
@@ -101,13 +97,7 @@ public:
 // The demo's encoder in a group of its own besides the seeded ones.
 class WarehouseBusiness : public SeededBusiness {
 public:
-    void StartModules(int sdkLogLevel) override
-    {
-        const bool first = NoGroupsYet();
-        SeededBusiness::StartModules(sdkLogLevel);
-        if (first)
-            StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1));
-    }
+    void SeedMore() override { StoreGroup("Warehouse", StoreRecorder("Warehouse encoder", "127.0.0.3", 8000, 1)); }
 };
 
 class StreamConfigClientTest : public ClientRunTest {
